@@ -1,0 +1,382 @@
+#include "platform/Controls.h"
+
+#include "platform/Application.h"
+#include "platform/Menu.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+// ---- Control ---------------------------------------------------------------
+
+Control* Control::of(QObject* object)
+{
+    return dynamic_cast<Control*>(object);
+}
+
+void Control::mousePress(QObject*, QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+void Control::mouseRelease(QObject* sender, QWidget* area, QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    // A click is a press and a release on the same control.
+    if (area->rect().contains(event->position().toPoint()) && OnClick) {
+        const Handler handler = OnClick; // the handler may reassign OnClick
+        guarded([&] { handler(sender); });
+    }
+}
+
+void Control::mouseMove(QObject* sender)
+{
+    if (OnMouseMove) {
+        const Handler handler = OnMouseMove;
+        guarded([&] { handler(sender); });
+    }
+}
+
+void Control::contextMenu(QContextMenuEvent* event)
+{
+    if (Popup)
+        Popup->popup(event->globalPos());
+    event->accept();
+}
+
+QRect frame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight, int width)
+{
+    for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i) {
+        const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
+        painter.setPen(topLeft);
+        painter.drawLine(l, b, l, t);
+        painter.drawLine(l, t, r, t);
+        painter.setPen(bottomRight);
+        painter.drawLine(r, t, r, b);
+        painter.drawLine(r, b, l, b);
+        rect.adjust(1, 1, -1, -1);
+    }
+    return rect;
+}
+
+namespace {
+QColor bevelTop(BevelCut cut)
+{
+    return toQColor(cut == BevelCut::Raised ? clBtnHighlight : clBtnShadow);
+}
+QColor bevelBottom(BevelCut cut)
+{
+    return toQColor(cut == BevelCut::Raised ? clBtnShadow : clBtnHighlight);
+}
+} // namespace
+
+// ---- Panel -----------------------------------------------------------------
+
+// The panel's client area: it draws the bevels and the caption and hands its mouse
+// events to the panel, so that handlers see the panel as Sender.
+class PanelClient : public QWidget {
+public:
+    explicit PanelClient(Panel* panel) : QWidget(panel), panel_(panel) { setMouseTracking(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        panel_->paintClient(painter);
+    }
+    void mousePressEvent(QMouseEvent* e) override { panel_->mousePress(panel_, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { panel_->mouseRelease(panel_, this, e); }
+    void mouseMoveEvent(QMouseEvent*) override { panel_->mouseMove(panel_); }
+    void contextMenuEvent(QContextMenuEvent* e) override { panel_->contextMenu(e); }
+
+private:
+    Panel* panel_;
+};
+
+Panel::Panel(QWidget* parent) : QWidget(parent)
+{
+    client_ = new PanelClient(this);
+    setMouseTracking(true);
+    layoutClient();
+}
+
+int Panel::nonClientWidth() const
+{
+    if (sunkenEdge_)
+        return 2;
+    return borderStyle_ == BorderStyle::Single ? 1 : 0;
+}
+
+void Panel::layoutClient()
+{
+    const int nc = nonClientWidth();
+    client_->setGeometry(rect().adjusted(nc, nc, -nc, -nc));
+}
+
+void Panel::setBevelInner(BevelCut cut) { bevelInner_ = cut; client_->update(); }
+void Panel::setBevelOuter(BevelCut cut) { bevelOuter_ = cut; client_->update(); }
+void Panel::setBevelWidth(int width) { bevelWidth_ = width; client_->update(); }
+void Panel::setBorderWidth(int width) { borderWidth_ = width; client_->update(); }
+
+void Panel::setBorderStyle(BorderStyle style)
+{
+    borderStyle_ = style;
+    layoutClient();
+    update();
+}
+
+void Panel::setSunkenEdge(bool on)
+{
+    sunkenEdge_ = on;
+    layoutClient();
+    update();
+}
+
+void Panel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    client_->update();
+}
+
+void Panel::setFontSpec(const Font& font)
+{
+    if (font == font_)
+        return;
+    font_ = font;
+    notifyFontFollowers(client_);
+    client_->update();
+}
+
+void Panel::setColor(TColor color)
+{
+    color_ = color;
+    update();
+    client_->update();
+}
+
+void Panel::resizeEvent(QResizeEvent*) { layoutClient(); }
+
+void Panel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (sunkenEdge_) {
+        const QRect inner = frame3D(painter, rect(), toQColor(clBtnShadow), toQColor(clBtnHighlight), 1);
+        frame3D(painter, inner, toQColor(0x80000015), toQColor(0x80000016), 1);
+    } else if (borderStyle_ == BorderStyle::Single) {
+        painter.setPen(toQColor(clWindowFrame));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Panel::paintClient(QPainter& painter)
+{
+    QRect r = client_->rect();
+    if (bevelOuter_ != BevelCut::None)
+        r = frame3D(painter, r, bevelTop(bevelOuter_), bevelBottom(bevelOuter_), bevelWidth_);
+    r = frame3D(painter, r, toQColor(color_), toQColor(color_), borderWidth_);
+    if (bevelInner_ != BevelCut::None)
+        r = frame3D(painter, r, bevelTop(bevelInner_), bevelBottom(bevelInner_), bevelWidth_);
+    painter.fillRect(r, toQColor(color_));
+    if (!caption_.isEmpty()) {
+        painter.setFont(font_.toQFont());
+        painter.setPen(font_.color());
+        painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    }
+}
+
+void Panel::mousePressEvent(QMouseEvent* e) { mousePress(this, e); }
+void Panel::mouseReleaseEvent(QMouseEvent* e) { mouseRelease(this, this, e); }
+void Panel::mouseMoveEvent(QMouseEvent*) { mouseMove(this); }
+void Panel::contextMenuEvent(QContextMenuEvent* e) { contextMenu(e); }
+
+// ---- Image -----------------------------------------------------------------
+
+Image::Image(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void Image::setBitmap(const QImage& bitmap)
+{
+    bitmap_ = bitmap;
+    drawer_ = nullptr;
+    naturalSize_ = bitmap.size();
+    update();
+}
+
+void Image::setPicture(Drawer drawer, QSize naturalSize)
+{
+    bitmap_ = QImage();
+    drawer_ = std::move(drawer);
+    naturalSize_ = naturalSize;
+    update();
+}
+
+void Image::clear()
+{
+    bitmap_ = QImage();
+    drawer_ = nullptr;
+    naturalSize_ = QSize();
+    update();
+}
+
+void Image::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
+    const QRect target = stretch_ ? rect() : QRect(QPoint(0, 0), naturalSize_);
+    if (drawer_)
+        drawer_(painter, target);
+    else
+        painter.drawImage(target, bitmap_);
+}
+
+void Image::mousePressEvent(QMouseEvent* e) { mousePress(this, e); }
+void Image::mouseReleaseEvent(QMouseEvent* e) { mouseRelease(this, this, e); }
+void Image::mouseMoveEvent(QMouseEvent*) { mouseMove(this); }
+void Image::contextMenuEvent(QContextMenuEvent* e) { contextMenu(e); }
+
+// ---- Label -----------------------------------------------------------------
+
+Label::Label(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    adjustSize();
+}
+
+const FontSource* Label::holder() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* source = dynamic_cast<const FontSource*>(w))
+            return source;
+    return nullptr;
+}
+
+Font Label::fontSpec() const
+{
+    if (parentFont_)
+        if (const FontSource* source = holder())
+            return source->fontSpec();
+    return font_;
+}
+
+void Label::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    adjustSize();
+    update();
+}
+
+void Label::setFontSpec(const Font& font)
+{
+    font_ = font;
+    parentFont_ = false;
+    adjustSize();
+    update();
+}
+
+void Label::setParentFont(bool on)
+{
+    parentFont_ = on;
+    adjustSize();
+    update();
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    adjustSize();
+}
+
+void Label::setAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+void Label::setTransparent(bool on)
+{
+    transparent_ = on;
+    update();
+}
+
+void Label::setColor(TColor color)
+{
+    color_ = color;
+    update();
+}
+
+void Label::parentFontChanged()
+{
+    if (!parentFont_)
+        return;
+    adjustSize();
+    update();
+}
+
+void Label::adjustSize()
+{
+    if (!autoSize_)
+        return;
+    const QFontMetrics metrics(fontSpec().toQFont());
+    resize(metrics.horizontalAdvance(caption_), metrics.height());
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!transparent_)
+        painter.fillRect(rect(), toQColor(color_));
+    const Font font = fontSpec();
+    painter.setFont(font.toQFont());
+    painter.setPen(font.color());
+    painter.drawText(rect(), static_cast<int>(alignment_) | Qt::TextSingleLine, caption_);
+}
+
+void Label::mousePressEvent(QMouseEvent* e) { mousePress(this, e); }
+void Label::mouseReleaseEvent(QMouseEvent* e) { mouseRelease(this, this, e); }
+void Label::mouseMoveEvent(QMouseEvent*) { mouseMove(this); }
+void Label::contextMenuEvent(QContextMenuEvent* e) { contextMenu(e); }
+
+void notifyFontFollowers(QWidget* holder)
+{
+    for (QObject* child : holder->children())
+        if (auto* label = dynamic_cast<Label*>(child))
+            label->parentFontChanged();
+}
+
+// ---- Bevel -----------------------------------------------------------------
+
+Bevel::Bevel(QWidget* parent, Shape shape, BevelCut cut) : QWidget(parent), shape_(shape), cut_(cut)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Bevel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor top = bevelTop(cut_);
+    const QColor bottom = bevelBottom(cut_);
+    if (shape_ == Shape::Box) {
+        frame3D(painter, rect(), top, bottom, 1);
+    } else {
+        const QRect r = rect();
+        frame3D(painter, r.adjusted(0, 0, -1, -1), top, top, 1);
+        frame3D(painter, r.adjusted(1, 1, 0, 0), bottom, bottom, 1);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,225 @@
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+#include "platform/Screen.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace platform {
+
+Form::Form(FormBorder border, bool stayOnTop) : border_(border), stayOnTop_(stayOnTop)
+{
+    applyFlags();
+    setAutoFillBackground(false);
+}
+
+Form::~Form()
+{
+    if (modalLoop_)
+        modalLoop_->exit(mrCancel);
+}
+
+void Form::applyFlags()
+{
+    Qt::WindowFlags flags;
+    switch (border_) {
+    case FormBorder::ToolWindow:
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        break;
+    case FormBorder::Dialog:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowCloseButtonHint;
+        break;
+    case FormBorder::None:
+        flags = Qt::Window | Qt::FramelessWindowHint;
+        break;
+    }
+    if (stayOnTop_)
+        flags |= Qt::WindowStaysOnTopHint;
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    if (wasVisible)
+        show();
+}
+
+void Form::setBorder(FormBorder border)
+{
+    if (border == border_)
+        return;
+    const QPoint at = pos();
+    border_ = border;
+    applyFlags();
+    move(at);
+}
+
+void Form::setStayOnTop(bool on)
+{
+    if (on == stayOnTop_)
+        return;
+    stayOnTop_ = on;
+    const QPoint at = pos();
+    applyFlags();
+    move(at);
+}
+
+void Form::setClientWidth(int w) { setFixedWidth(std::max(0, w)); }
+void Form::setClientHeight(int h) { setFixedHeight(std::max(0, h)); }
+void Form::setClientSize(int w, int h) { setFixedSize(std::max(0, w), std::max(0, h)); }
+
+int Form::Width() const
+{
+    const QMargins m = frameExtents();
+    return width() + m.left() + m.right();
+}
+
+int Form::Height() const
+{
+    const QMargins m = frameExtents();
+    return height() + m.top() + m.bottom();
+}
+
+QPoint Form::centredOnScreen() const
+{
+    return {(Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2};
+}
+
+QMargins Form::frameExtents() const
+{
+    if (isVisible() && windowHandle()) {
+        const QRect frame = frameGeometry();
+        const QRect client = geometry();
+        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                frame.bottom() - client.bottom()};
+    }
+    if (border_ == FormBorder::None)
+        return {};
+    return Screen::requestFrameExtents(const_cast<Form*>(this));
+}
+
+void Form::setFontSpec(const Font& font)
+{
+    font_ = font;
+    notifyFontFollowers(this);
+    update();
+}
+
+void Form::setColor(TColor color)
+{
+    color_ = color;
+    update();
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(color_));
+}
+
+void Form::setDragFromAnyPoint(bool on)
+{
+    dragAnywhere_ = on;
+    // The controls inside get no clicks: their mouse input reaches the window.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents, on);
+    if (on)
+        installEventFilter(this);
+    else
+        removeEventFilter(this);
+}
+
+void Form::startDrag(const QPoint& globalPos)
+{
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    manualDrag_ = true;
+    dragOffset_ = globalPos - pos();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && dragAnywhere_) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::LeftButton)
+                startDrag(e->globalPosition().toPoint());
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove && manualDrag_) {
+            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            manualDrag_ = false;
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && OnShow)
+        guarded(OnShow);
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        if (modalLoop_)
+            modalLoop_->exit(modalResult_);
+        if (OnHide)
+            guarded(OnHide);
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (OnClose)
+        guarded(OnClose);
+    if (modalLoop_ && modalResult_ == mrNone)
+        modalResult_ = mrCancel;
+    event->accept();
+}
+
+std::function<void(Form*)>& Form::modalHookForTests()
+{
+    static std::function<void(Form*)> hook;
+    return hook;
+}
+
+int Form::ShowModal()
+{
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (modalHookForTests()) {
+        modalHookForTests()(this);
+        if (modalResult_ == mrNone)
+            modalResult_ = mrCancel;
+        hide();
+    } else {
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        modalLoop_ = nullptr;
+        hide();
+    }
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void Form::setModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != mrNone && modalLoop_)
+        hide();
+}
+
+} // namespace platform

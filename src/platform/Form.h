@@ -1,0 +1,101 @@
+#pragma once
+// A top-level window as the game's windows expect it: a client size and an outer size
+// (frame included), Left/Top of the outer frame, show and hide handlers, and the
+// border kinds the game uses.
+#include "platform/Controls.h"
+
+#include <QMargins>
+#include <QWidget>
+#include <functional>
+
+class QEventLoop;
+
+namespace platform {
+
+enum class FormBorder {
+    ToolWindow, // small caption, fixed size
+    None,       // no caption and no frame
+    Dialog,     // fixed-size dialog frame
+};
+
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+
+class Form : public QWidget, public FontSource {
+public:
+    explicit Form(FormBorder border = FormBorder::ToolWindow, bool stayOnTop = false);
+    ~Form() override;
+
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString caption() const { return windowTitle(); }
+
+    FormBorder border() const { return border_; }
+    void setBorder(FormBorder border);
+    void setStayOnTop(bool on);
+    bool stayOnTop() const { return stayOnTop_; }
+
+    int ClientWidth() const { return width(); }
+    int ClientHeight() const { return height(); }
+    void setClientWidth(int w);
+    void setClientHeight(int h);
+    void setClientSize(int w, int h);
+
+    // Outer size and position, frame included.
+    int Width() const;
+    int Height() const;
+    int Left() const { return pos().x(); }
+    int Top() const { return pos().y(); }
+    void setLeft(int left) { move(left, Top()); }
+    void setTop(int top) { move(Left(), top); }
+
+    // Left and top so that the outer frame is centred on the primary screen; the
+    // quotients truncate toward zero and may be negative.
+    QPoint centredOnScreen() const;
+
+    // The frame the window manager puts around this kind of window; known before
+    // the window is first shown.
+    QMargins frameExtents() const;
+
+    Font fontSpec() const override { return font_; }
+    void setFontSpec(const Font& font);
+    void setColor(TColor color);
+
+    // Pressing the mouse anywhere in the window drags it, and its controls get no clicks.
+    void setDragFromAnyPoint(bool on);
+
+    std::function<void()> OnShow;
+    std::function<void()> OnHide;
+    // Runs when the player closes the window; by default a secondary window hides.
+    std::function<void()> OnClose;
+
+    // Shows the window modally and returns its modal result.
+    int ShowModal();
+    void setModalResult(int result);
+    int modalResult() const { return modalResult_; }
+    // Tests: called instead of the modal loop, with the window shown.
+    static std::function<void(Form*)>& modalHookForTests();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyFlags();
+    void startDrag(const QPoint& globalPos);
+
+    FormBorder border_;
+    bool stayOnTop_;
+    Font font_;
+    TColor color_ = clBtnFace;
+    bool dragAnywhere_ = false;
+    QPoint dragOffset_;
+    bool manualDrag_ = false;
+    int modalResult_ = mrNone;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+} // namespace platform

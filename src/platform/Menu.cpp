@@ -1,0 +1,238 @@
+#include "platform/Menu.h"
+
+#include "platform/Application.h"
+#include "platform/Font.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+#include <QPointer>
+
+namespace platform {
+
+void ImageList::Add(const QImage& image)
+{
+    if (image.size() == QSize(kSize, kSize))
+        images_.push_back(image);
+    else
+        images_.push_back(image.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+MenuItem::MenuItem(QString caption, int imageIndex) : Caption(std::move(caption)), ImageIndex(imageIndex) {}
+
+MenuItem* MenuItem::Add(std::unique_ptr<MenuItem> item)
+{
+    return Insert(Count(), std::move(item));
+}
+
+MenuItem* MenuItem::Insert(int index, std::unique_ptr<MenuItem> item)
+{
+    MenuItem* raw = item.get();
+    items_.insert(items_.begin() + std::clamp(index, 0, Count()), std::move(item));
+    return raw;
+}
+
+std::unique_ptr<MenuItem> MenuItem::Remove(int index)
+{
+    auto it = items_.begin() + index;
+    std::unique_ptr<MenuItem> item = std::move(*it);
+    items_.erase(it);
+    return item;
+}
+
+int MenuItem::IndexOf(const MenuItem* item) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (items_[static_cast<size_t>(i)].get() == item)
+            return i;
+    return -1;
+}
+
+void MenuItem::Click()
+{
+    if (OnClick) {
+        const auto handler = OnClick;
+        guarded([&] { handler(this); });
+    }
+}
+
+namespace {
+
+constexpr int kCheckColumn = 18;
+constexpr int kPictureGap = 4;
+constexpr int kItemHeight = ImageList::kSize + 6;
+
+// Draws our menu items: check column, 32 x 32 picture, caption (bold for the
+// default item), submenu arrow.
+class MenuStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_SmallIconSize)
+            return ImageList::kSize;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        if (type != CT_MenuItem)
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        const auto* item = static_cast<const QStyleOptionMenuItem*>(option);
+        if (item->menuItemType == QStyleOptionMenuItem::Separator)
+            return {size.width(), 8};
+        const QFontMetrics metrics(item->font);
+        const int text = metrics.horizontalAdvance(item->text);
+        return {kCheckColumn + ImageList::kSize + 2 * kPictureGap + text + 40, kItemHeight};
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element != CE_MenuItem) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const auto* item = static_cast<const QStyleOptionMenuItem*>(option);
+        const QRect r = item->rect;
+        const QPalette& pal = item->palette;
+        painter->save();
+        painter->fillRect(r, pal.color(QPalette::Window));
+        if (item->menuItemType == QStyleOptionMenuItem::Separator) {
+            const int y = r.center().y();
+            painter->setPen(pal.color(QPalette::Dark));
+            painter->drawLine(r.left() + 4, y, r.right() - 4, y);
+            painter->setPen(pal.color(QPalette::Light));
+            painter->drawLine(r.left() + 4, y + 1, r.right() - 4, y + 1);
+            painter->restore();
+            return;
+        }
+        const bool selected = (item->state & State_Selected) && (item->state & State_Enabled);
+        if (selected)
+            painter->fillRect(r, pal.color(QPalette::Highlight));
+        const QColor textColor = !(item->state & State_Enabled) ? pal.color(QPalette::Disabled, QPalette::Text)
+                                 : selected                      ? pal.color(QPalette::HighlightedText)
+                                                                 : pal.color(QPalette::Text);
+        if (item->checked)
+            drawCheck(painter, QRect(r.left(), r.top(), kCheckColumn, r.height()), textColor,
+                      item->checkType == QStyleOptionMenuItem::Exclusive);
+        const QRect picture(r.left() + kCheckColumn, r.top() + (r.height() - ImageList::kSize) / 2,
+                            ImageList::kSize, ImageList::kSize);
+        if (!item->icon.isNull())
+            painter->drawPixmap(picture, item->icon.pixmap(ImageList::kSize, ImageList::kSize));
+        const QRect text(picture.right() + 1 + kPictureGap * 2, r.top(), r.width(), r.height());
+        painter->setFont(item->font);
+        painter->setPen(textColor);
+        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic | Qt::TextSingleLine,
+                          item->text);
+        if (item->menuItemType == QStyleOptionMenuItem::SubMenu) {
+            QPainterPath arrow;
+            const int x = r.right() - 10, y = r.center().y();
+            arrow.moveTo(x, y - 4);
+            arrow.lineTo(x + 4, y);
+            arrow.lineTo(x, y + 4);
+            arrow.closeSubpath();
+            painter->fillPath(arrow, textColor);
+        }
+        painter->restore();
+    }
+
+private:
+    static void drawCheck(QPainter* painter, const QRect& box, const QColor& color, bool radio)
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QPointF c = QRectF(box).center();
+        if (radio) {
+            painter->setBrush(color);
+            painter->setPen(Qt::NoPen);
+            painter->drawEllipse(c, 3.0, 3.0);
+        } else {
+            painter->setPen(QPen(color, 2));
+            painter->drawPolyline(QPolygonF({c + QPointF(-4, 0), c + QPointF(-1, 3), c + QPointF(4, -3)}));
+        }
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+};
+
+QStyle* menuStyle()
+{
+    static QPointer<MenuStyle> style;
+    if (!style)
+        style = new MenuStyle;
+    return style;
+}
+
+} // namespace
+
+QMenu* buildMenu(MenuItem& parentItem, const ImageList* images, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setStyle(menuStyle());
+    menu->setSeparatorsCollapsible(false);
+    QActionGroup* radios = nullptr;
+    for (int i = 0; i < parentItem.Count(); ++i) {
+        MenuItem* item = parentItem.Items(i);
+        if (item->isSeparator()) {
+            menu->addSeparator()->setVisible(item->Visible);
+            continue;
+        }
+        QAction* action = nullptr;
+        if (item->Count() > 0) {
+            QMenu* sub = buildMenu(*item, images, menu);
+            sub->setTitle(item->Caption);
+            action = menu->addMenu(sub);
+        } else {
+            action = menu->addAction(item->Caption);
+            QObject::connect(action, &QAction::triggered, menu, [item] { item->Click(); });
+        }
+        if (images && images->valid(item->ImageIndex))
+            action->setIcon(QIcon(QPixmap::fromImage(images->at(item->ImageIndex))));
+        action->setVisible(item->Visible);
+        action->setEnabled(item->Enabled);
+        if (item->Checked) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        if (item->RadioItem) {
+            if (!radios)
+                radios = new QActionGroup(menu);
+            action->setCheckable(true);
+            action->setChecked(item->Checked);
+            radios->addAction(action);
+        }
+        if (item->Default) {
+            QFont bold = menu->font();
+            bold.setBold(true);
+            action->setFont(bold);
+        }
+    }
+    return menu;
+}
+
+PopupMenu::PopupMenu(QObject* parent) : QObject(parent) {}
+PopupMenu::~PopupMenu() = default;
+
+std::function<void(PopupMenu*)>& PopupMenu::popupHookForTests()
+{
+    static std::function<void(PopupMenu*)> hook;
+    return hook;
+}
+
+void PopupMenu::popup(const QPoint& globalPos)
+{
+    QMenu* menu = buildMenu(root_, Images, nullptr);
+    open_ = menu;
+    if (popupHookForTests()) {
+        // Tests inspect the built menu instead of running its modal loop.
+        popupHookForTests()(this);
+    } else {
+        menu->exec(globalPos);
+    }
+    open_ = nullptr;
+    menu->deleteLater();
+}
+
+} // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+// The popup menu, drawn by ourselves: every item has a 32 x 32 picture beside its
+// caption; a check mark shows together with the picture; the default item is bold;
+// items may be radio items, hidden, or open a submenu. The item tree is the model;
+// the Qt menu is built from it each time the menu opens.
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMenu;
+
+namespace platform {
+
+class ImageList {
+public:
+    static constexpr int kSize = 32;
+
+    int Count() const { return static_cast<int>(images_.size()); }
+    void Add(const QImage& image); // scaled to 32 x 32 if needed
+    const QImage& at(int index) const { return images_.at(static_cast<size_t>(index)); }
+    bool valid(int index) const { return index >= 0 && index < Count(); }
+    QRgb BkColor = 0;
+
+private:
+    std::vector<QImage> images_;
+};
+
+class MenuItem {
+public:
+    explicit MenuItem(QString caption = {}, int imageIndex = -1);
+
+    static constexpr const char* kSeparator = "-";
+
+    QString Caption;
+    int ImageIndex = -1;
+    bool Checked = false;
+    bool Default = false;
+    bool RadioItem = false;
+    bool Visible = true;
+    bool Enabled = true;
+    int GroupIndex = 0;
+    std::function<void(MenuItem* sender)> OnClick;
+
+    bool isSeparator() const { return Caption == QLatin1String(kSeparator); }
+
+    // Submenu items.
+    int Count() const { return static_cast<int>(items_.size()); }
+    MenuItem* Items(int index) const { return items_.at(static_cast<size_t>(index)).get(); }
+    MenuItem* Add(std::unique_ptr<MenuItem> item);
+    MenuItem* Insert(int index, std::unique_ptr<MenuItem> item);
+    std::unique_ptr<MenuItem> Remove(int index);
+    int IndexOf(const MenuItem* item) const;
+    void Delete(int index) { Remove(index); }
+
+    // Runs the click handler as the event dispatch does.
+    void Click();
+
+private:
+    std::vector<std::unique_ptr<MenuItem>> items_;
+};
+
+class PopupMenu : public QObject {
+public:
+    explicit PopupMenu(QObject* parent = nullptr);
+    ~PopupMenu() override;
+
+    MenuItem& Items() { return root_; }
+    ImageList* Images = nullptr;
+
+    // Opens the menu at a screen position and returns once it has closed.
+    void popup(const QPoint& globalPos);
+
+    // The Qt menu of the latest popup while it is open (tests and automation).
+    QMenu* openMenu() const { return open_; }
+    static std::function<void(PopupMenu*)>& popupHookForTests();
+
+private:
+    MenuItem root_;
+    QMenu* open_ = nullptr;
+};
+
+// Builds a Qt menu for `item`'s children, drawn by our menu style.
+QMenu* buildMenu(MenuItem& item, const ImageList* images, QWidget* parent);
+
+} // namespace platform

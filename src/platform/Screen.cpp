@@ -1,0 +1,153 @@
+#include "platform/Screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <map>
+#include <optional>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace platform {
+namespace {
+
+std::function<QImage()>& snapshotProvider()
+{
+    static std::function<QImage()> provider;
+    return provider;
+}
+
+Display* x11Display()
+{
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return x11->display();
+    return nullptr;
+}
+
+bool windowManagerRunning(Display* display)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &data) == Success &&
+                       count == 1;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+std::optional<QMargins> readFrameExtents(Display* display, Window window, Atom extents)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::optional<QMargins> result;
+    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && count == 4 && format == 32) {
+        const auto* v = reinterpret_cast<const long*>(data);
+        result = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                          static_cast<int>(v[3]));
+    }
+    if (data)
+        XFree(data);
+    return result;
+}
+
+std::chrono::nanoseconds g_frameOverride{-1};
+std::chrono::steady_clock::time_point g_lastStep{};
+
+} // namespace
+
+int Screen::Width() { return QGuiApplication::primaryScreen()->geometry().width(); }
+int Screen::Height() { return QGuiApplication::primaryScreen()->geometry().height(); }
+int Screen::PixelsPerInch() { return static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
+QRect Screen::DesktopRect() { return QGuiApplication::primaryScreen()->virtualGeometry(); }
+
+QImage Screen::snapshot()
+{
+    if (snapshotProvider())
+        return snapshotProvider()();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen->grabWindow(0, 0, 0, Width(), Height()).toImage();
+}
+
+void Screen::setSnapshotForTests(std::function<QImage()> provider)
+{
+    snapshotProvider() = std::move(provider);
+}
+
+void Screen::sync()
+{
+    if (Display* display = x11Display())
+        XSync(display, False);
+}
+
+QMargins Screen::requestFrameExtents(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !windowManagerRunning(display))
+        return {};
+    // The frame depends on the kind of window only: ask once per set of flags.
+    static std::map<int, QMargins> known;
+    const int key = static_cast<int>(window->windowFlags());
+    if (auto it = known.find(key); it != known.end())
+        return it->second;
+
+    const auto id = static_cast<Window>(window->winId());
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = request;
+    event.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(display);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (auto margins = readFrameExtents(display, id, extents)) {
+            known[key] = *margins;
+            return *margins;
+        }
+        QThread::msleep(4);
+    }
+    return {};
+}
+
+void FramePacer::stepShown()
+{
+    Screen::sync();
+    const auto frame = frameTime();
+    if (frame.count() <= 0)
+        return;
+    const auto deadline = g_lastStep + frame;
+    auto now = std::chrono::steady_clock::now();
+    if (now < deadline)
+        std::this_thread::sleep_until(deadline);
+    g_lastStep = std::max(deadline, now);
+}
+
+std::chrono::nanoseconds FramePacer::frameTime()
+{
+    if (g_frameOverride.count() >= 0)
+        return g_frameOverride;
+    double rate = 60.0;
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->refreshRate() >= 20)
+        rate = screen->refreshRate();
+    return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
+}
+
+void FramePacer::setFrameTime(std::chrono::nanoseconds frame) { g_frameOverride = frame; }
+void FramePacer::resetFrameTime() { g_frameOverride = std::chrono::nanoseconds(-1); }
+
+} // namespace platform
