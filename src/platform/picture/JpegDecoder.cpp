@@ -1,0 +1,83 @@
+#include "platform/picture/JpegDecoder.h"
+
+#include "platform/picture/ExifOrientation.h"
+#include "platform/picture/JpegCore.h"
+#include "platform/picture/Limits.h"
+
+#include <QTransform>
+
+namespace platform::picture {
+
+namespace {
+
+struct JpegHandleDeleter {
+    void operator()(sdv_jpeg* jpeg) const { sdv_jpeg_destroy(jpeg); }
+};
+using JpegHandle = std::unique_ptr<sdv_jpeg, JpegHandleDeleter>;
+
+QImage orient(const QImage& image, int orientation)
+{
+    switch (orientation) {
+    case 2: return image.mirrored(true, false);
+    case 3: return image.mirrored(true, true);
+    case 4: return image.mirrored(false, true);
+    case 5: return image.transformed(QTransform().rotate(90)).mirrored(true, false);
+    case 6: return image.transformed(QTransform().rotate(90));
+    case 7: return image.transformed(QTransform().rotate(90)).mirrored(false, true);
+    case 8: return image.transformed(QTransform().rotate(270));
+    default: return image;
+    }
+}
+
+} // namespace
+
+int jpegScaleFor(QSize stored, QSize wanted)
+{
+    const auto covers = [](long long full, int n, long long want) { return (full * n + 7) / 8 >= want; };
+    for (int n = 1; n < 8; ++n) {
+        if (covers(stored.width(), n, wanted.width()) && covers(stored.height(), n, wanted.height()))
+            return n;
+    }
+    return 8;
+}
+
+std::shared_ptr<const RasterContent> decodeJpeg(const QByteArray& data, const DrawSizeFunction& drawSize)
+{
+    JpegHandle jpeg(sdv_jpeg_create(kMaxProgressiveScans, kMaxDecodeBytes));
+    if (!jpeg)
+        return nullptr;
+    sdv_jpeg_header header{};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    if (!sdv_jpeg_read_header(jpeg.get(), bytes, std::size_t(data.size()), &header))
+        return nullptr;
+    if (header.width <= 0 || header.height <= 0)
+        return nullptr;
+
+    const int orientation = exifOrientation(header.exif, header.exif_size);
+    const bool swap = orientationSwapsAxes(orientation);
+    const QSize stored(header.width, header.height);
+    const QSize natural = swap ? stored.transposed() : stored;
+
+    QSize wanted = drawSize ? drawSize(natural) : natural;
+    wanted = wanted.expandedTo(QSize(1, 1));
+    const int scale = jpegScaleFor(stored, swap ? wanted.transposed() : wanted);
+
+    int outWidth = 0, outHeight = 0;
+    if (!sdv_jpeg_output_size(jpeg.get(), scale, &outWidth, &outHeight) || outWidth <= 0 || outHeight <= 0)
+        return nullptr;
+    const int bytesPerPixel = header.colors == SDV_JPEG_GRAY ? 1 : 4;
+    long long needed = (long long)outWidth * outHeight * bytesPerPixel;
+    if (header.progressive)
+        needed += header.coefficient_bytes;
+    if (needed > kMaxDecodeBytes)
+        return nullptr;
+
+    QImage image(outWidth, outHeight, bytesPerPixel == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (image.isNull())
+        return nullptr;
+    if (!sdv_jpeg_decode(jpeg.get(), scale, image.bits(), std::size_t(image.bytesPerLine())))
+        return nullptr;
+    return std::make_shared<const RasterContent>(orient(image, orientation), natural);
+}
+
+} // namespace platform::picture

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform::picture {
+
+// Bounds that keep a hostile or damaged file from exhausting memory or time on the GUI thread.
+// Each is checked before the memory it guards is taken.
+inline constexpr std::int64_t kMaxDecodeBytes = 384LL * 1024 * 1024;   // pixels + decoder buffers
+inline constexpr std::int64_t kMaxFileBytes = 256LL * 1024 * 1024;     // whole file read into memory
+inline constexpr unsigned kMaxProgressiveScans = 256;                  // real files use about ten
+inline constexpr int kMaxSaveDcDepth = 1024;                           // metafile SaveDC nesting
+inline constexpr int kMaxMetafileObjects = 65536;                      // metafile object table slots
+
+} // namespace platform::picture

@@ -1,0 +1,103 @@
+#include "platform/picture/Picture.h"
+
+#include "platform/picture/Content.h"
+#include "platform/picture/JpegDecoder.h"
+#include "platform/picture/Limits.h"
+#include "platform/picture/QtRasterDecoder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+std::shared_ptr<const picture::Content> rasterOf(QImage image)
+{
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return nullptr;
+    const QSize natural = image.size();
+    return std::make_shared<const picture::RasterContent>(std::move(image), natural);
+}
+
+std::shared_ptr<const picture::Content> decode(const QByteArray& data, const QString& extension,
+                                               const Picture::DrawSize& drawSize)
+{
+    const QString ext = extension.toLower();
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
+        return picture::decodeJpeg(data, drawSize);
+    if (ext == QLatin1String("bmp"))
+        return rasterOf(picture::decodeBmp(data));
+    if (ext == QLatin1String("ico"))
+        return rasterOf(picture::decodeIco(data));
+    return nullptr;
+}
+
+} // namespace
+
+bool Picture::loadFromFile(const QString& path, const DrawSize& drawSize)
+{
+    clear();
+    const QString extension = QFileInfo(path).suffix();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size <= 0 || size > picture::kMaxFileBytes)
+        return false;
+    const QByteArray data = file.read(size);
+    if (data.size() != size)
+        return false;
+    return loadFromData(data, extension, drawSize);
+}
+
+bool Picture::loadFromData(const QByteArray& data, const QString& extension, const DrawSize& drawSize)
+{
+    clear();
+    if (data.isEmpty() || data.size() > picture::kMaxFileBytes)
+        return false;
+    auto content = decode(data, extension, drawSize);
+    if (!content || content->naturalSize().width() <= 0 || content->naturalSize().height() <= 0)
+        return false;
+    content_ = std::move(content);
+    return true;
+}
+
+void Picture::clear() { content_.reset(); }
+
+bool Picture::isEmpty() const { return !content_; }
+
+int Picture::width() const { return content_ ? content_->naturalSize().width() : 0; }
+
+int Picture::height() const { return content_ ? content_->naturalSize().height() : 0; }
+
+QSize Picture::size() const { return content_ ? content_->naturalSize() : QSize(); }
+
+void Picture::draw(QPainter& painter, const QRect& target) const
+{
+    if (content_ && !target.isEmpty())
+        content_->draw(painter, QRectF(target));
+}
+
+QImage Picture::render(QSize size) const
+{
+    if (size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(painter, QRect(QPoint(0, 0), size));
+    painter.end();
+    return image;
+}
+
+QImage Picture::decodedImage() const
+{
+    const auto* raster = dynamic_cast<const picture::RasterContent*>(content_.get());
+    return raster ? raster->image() : QImage();
+}
+
+} // namespace platform

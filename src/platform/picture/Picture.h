@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QByteArray;
+class QPainter;
+
+namespace platform {
+
+namespace picture {
+class Content;
+}
+
+// A picture file chosen by the player: JPEG, BMP, ICO, EMF or WMF. Copies share the decoded data.
+class Picture {
+public:
+    using DrawSize = std::function<QSize(QSize natural)>;
+
+    // Chooses the decoder by the file's extension (case-insensitive): jpg, jpeg, bmp, ico, emf, wmf.
+    // drawSize: given the picture's natural size, returns the size it will be drawn at, so a JPEG
+    // can be decoded at the smallest DCT scale not below it. Default: the natural size.
+    // Returns false on any failure (unknown extension, unreadable/damaged file, width or height 0,
+    // over the memory/scan limits); the picture is then empty.
+    bool loadFromFile(const QString& path, const DrawSize& drawSize = {});
+
+    // The same from bytes already in memory; extension as in a file name, without the dot.
+    bool loadFromData(const QByteArray& data, const QString& extension, const DrawSize& drawSize = {});
+
+    void clear();
+    bool isEmpty() const;
+    int width() const;  // natural size in pixels (upright for EXIF-rotated JPEGs)
+    int height() const;
+    QSize size() const;
+
+    // Stretched into target, smoothly; a metafile is played into target.
+    void draw(QPainter& painter, const QRect& target) const;
+
+    // Drawn stretched into a new image of that size (ARGB32 premultiplied, transparent where
+    // a metafile leaves the background untouched).
+    QImage render(QSize size) const;
+
+    // The decoded raster, which may be smaller than the natural size; null for a metafile.
+    QImage decodedImage() const;
+
+private:
+    std::shared_ptr<const picture::Content> content_;
+};
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#include "PictureTestSupport.h"
+
+#include "platform/picture/Picture.h"
+
+using picture_test::Files;
+using platform::Picture;
+
+namespace {
+
+// Every kind of load failure leaves the picture empty, also when it held a picture before.
+TEST(PictureFailure, EachKindOfFailureIsReportedAndLeavesThePictureEmpty)
+{
+    Files files;
+    files.save("good.png", picture_test::quadrants(8, 8));
+    const QByteArray png = files.read("good.png");
+    files.save("good.bmp", picture_test::quadrants(8, 8));
+    QByteArray zeroWide = files.read("good.bmp");
+    zeroWide[18] = zeroWide[19] = zeroWide[20] = zeroWide[21] = '\0';
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"picture.png", png},                               // no decoder for the extension
+        {"no-extension", png},
+        {"empty.jpg", QByteArray()},
+        {"empty.bmp", QByteArray()},
+        {"text.jpg", "this is not a picture"},
+        {"text.bmp", "BM this is not a picture"},
+        {"text.ico", QByteArray("\0\0\1\0\1\0", 6) + QByteArray(10, 'x')},
+        {"text.emf", QByteArray(200, 'e')},
+        {"text.wmf", QByteArray(200, 'w')},
+        {"png-as.jpg", png},
+        {"zero-wide.bmp", zeroWide},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture picture;
+        ASSERT_TRUE(picture.loadFromFile(files.path("good.bmp")));
+        EXPECT_FALSE(picture.loadFromFile(files.write(c.name, c.bytes)));
+        EXPECT_TRUE(picture.isEmpty());
+        EXPECT_EQ(picture.size(), QSize());
+        EXPECT_TRUE(picture.render(QSize(4, 4)).pixelColor(1, 1).alpha() == 0);
+    }
+    Picture picture;
+    EXPECT_FALSE(picture.loadFromFile(files.path("missing.jpg")));
+    EXPECT_FALSE(picture.loadFromFile(files.path(".")));
+}
+
+TEST(PictureFailure, OversizedBmpIsRefusedBeforeDecoding)
+{
+    Files files;
+    files.save("good.bmp", picture_test::quadrants(8, 8));
+    QByteArray huge = files.read("good.bmp");
+    // 40000 x 40000 at 32 bits would take six gigabytes.
+    for (int at : {18, 22}) {
+        huge[at] = char(0x40);
+        huge[at + 1] = char(0x9c);
+        huge[at + 2] = huge[at + 3] = '\0';
+    }
+    Picture picture;
+    EXPECT_FALSE(picture.loadFromFile(files.write("huge.bmp", huge)));
+}
+
+} // namespace
