@@ -51,10 +51,10 @@ void Form::setBorder(FormBorder border)
 {
     if (border == border_)
         return;
-    const QPoint at = pos();
+    const QPoint at = outerPos();
     border_ = border;
     applyFlags();
-    move(at);
+    moveTo(at);
 }
 
 void Form::setStayOnTop(bool on)
@@ -62,9 +62,9 @@ void Form::setStayOnTop(bool on)
     if (on == stayOnTop_)
         return;
     stayOnTop_ = on;
-    const QPoint at = pos();
+    const QPoint at = outerPos();
     applyFlags();
-    move(at);
+    moveTo(at);
 }
 
 void Form::setClientWidth(int w) { setFixedWidth(std::max(0, w)); }
@@ -83,6 +83,24 @@ int Form::Height() const
     return height() + m.top() + m.bottom();
 }
 
+void Form::moveTo(int left, int top)
+{
+    if (testAttribute(Qt::WA_Mapped)) {
+        move(left, top);
+        return;
+    }
+    const QMargins m = frameExtents();
+    setGeometry(left + m.left(), top + m.top(), width(), height());
+}
+
+QPoint Form::outerPos() const
+{
+    if (testAttribute(Qt::WA_Mapped))
+        return pos();
+    const QMargins m = frameExtents();
+    return geometry().topLeft() - QPoint(m.left(), m.top());
+}
+
 QPoint Form::centredOnScreen() const
 {
     return {(Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2};
@@ -90,11 +108,14 @@ QPoint Form::centredOnScreen() const
 
 QMargins Form::frameExtents() const
 {
-    if (isVisible() && windowHandle()) {
+    if (testAttribute(Qt::WA_Mapped)) {
         const QRect frame = frameGeometry();
         const QRect client = geometry();
-        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                frame.bottom() - client.bottom()};
+        const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
+                             frame.right() - client.right(), frame.bottom() - client.bottom());
+        // Qt learns the frame a moment after mapping; until then ask the window manager.
+        if (!known.isNull() || border_ == FormBorder::None)
+            return known;
     }
     if (border_ == FormBorder::None)
         return {};
@@ -150,7 +171,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (event->type() == QEvent::MouseMove && manualDrag_) {
-            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
+            moveTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {

@@ -44,10 +44,15 @@ public:
     // Outer size and position, frame included.
     int Width() const;
     int Height() const;
-    int Left() const { return pos().x(); }
-    int Top() const { return pos().y(); }
-    void setLeft(int left) { move(left, Top()); }
-    void setTop(int top) { move(Left(), top); }
+    int Left() const { return outerPos().x(); }
+    int Top() const { return outerPos().y(); }
+    void setLeft(int left) { moveTo(left, Top()); }
+    void setTop(int top) { moveTo(Left(), top); }
+    // Places the outer frame's top-left corner; before the window is first shown the
+    // client area is placed inside the frame the window manager will add.
+    void moveTo(int left, int top);
+    void moveTo(const QPoint& at) { moveTo(at.x(), at.y()); }
+    QPoint outerPos() const;
 
     // Left and top so that the outer frame is centred on the primary screen; the
     // quotients truncate toward zero and may be negative.

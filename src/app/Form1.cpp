@@ -1,0 +1,149 @@
+#include "app/Form1.h"
+
+#include "app/Windows.h"
+#include "platform/Application.h"
+#include "platform/Screen.h"
+#include "records/Moved.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace app {
+
+namespace {
+
+platform::BevelCut bevelFromCode(int code, platform::BevelCut unchanged)
+{
+    switch (code) {
+    case 0: return platform::BevelCut::Raised;
+    case 1: return platform::BevelCut::Lowered;
+    case 2: return platform::BevelCut::None;
+    default: return unchanged;
+    }
+}
+
+} // namespace
+
+TForm1::TForm1() : platform::Form(platform::FormBorder::ToolWindow, false)
+{
+    setupUi(this);
+    wireMenu();
+    Board->OnMouseMove = [this](QObject* sender) { SqMouseMove(sender); };
+    platform::guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::wireMenu()
+{
+    New->OnClick = [this](platform::MenuItem* item) { NewClick(item); };
+    Chemp->OnClick = [this](platform::MenuItem* item) { ChempClick(item); };
+    Vihod->OnClick = [this](platform::MenuItem* item) { VihodClick(item); };
+}
+
+void TForm1::FormCreate()
+{
+    for (int i = 1; i <= core::kTileCount; ++i)
+        TileWindows[i] = new records::TMoved();
+
+    // The fonts start as the board's typeface, 16-pixel characters, no style.
+    NumberFont = platform::Font{};
+    NumberFont.Name = Board->fontSpec().Name;
+    NumberFont.Height = -16;
+    NumberFont.Color = platform::clWindowText;
+    HighlightFont = NumberFont;
+    HighlightFont.Color = platform::clBlue;
+
+    Style = StyleStandard;
+    TileHeight = 50;
+    TileWidth = 50;
+    GameRunning = false;
+    setClientHeight(4 * TileHeight + 8);
+    setClientWidth(4 * TileWidth + 8);
+    moveTo(centredOnScreen());
+    BuildTiles();
+}
+
+void TForm1::BuildTiles()
+{
+    const auto sqClick = [this](QObject* sender) { SqClick(sender); };
+    const auto sqMouseMove = [this](QObject* sender) { SqMouseMove(sender); };
+    for (int n = 1; n <= core::kTileCount; ++n) {
+        auto* panel = new platform::Panel(Board->client());
+        panel->setObjectName(QStringLiteral("Sq%1").arg(n));
+        panel->Tag = n;
+        const core::Pos home = core::homeOrigin(n, cellSize());
+        panel->setGeometry(home.left, home.top, TileWidth, TileHeight);
+        panel->setCaption(QString::number(n));
+        panel->setBevelInner(bevelFromCode(sqinner, panel->bevelInner()));
+        panel->setBevelOuter(bevelFromCode(sqouter, panel->bevelOuter()));
+        panel->setBevelWidth(sqbwidth);
+        panel->setBorderStyle(sqbordst ? platform::BorderStyle::Single : platform::BorderStyle::None);
+        panel->setBorderWidth(sqbordwidth);
+        panel->setFontSpec(NumberFont);
+        panel->OnClick = sqClick;
+        panel->OnMouseMove = sqMouseMove;
+        panel->Popup = PopupMenu1;
+        TilePanels[n] = panel;
+
+        auto* image = new platform::Image(panel->client());
+        image->Tag = n;
+        image->setObjectName(QStringLiteral("im%1").arg(n));
+        image->setGeometry(1, 1, TileWidth - 2, TileHeight - 2);
+        image->setStretch(false);
+        image->OnClick = sqClick;
+        image->OnMouseMove = sqMouseMove;
+        image->Popup = PopupMenu1;
+        image->hide();
+        TileImages[n] = image;
+
+        auto* label = new platform::Label(panel->client());
+        label->Tag = n;
+        label->setObjectName(QStringLiteral("lb%1").arg(n));
+        label->setParentFont(true);
+        label->setCaption(panel->caption());
+        label->move((TileWidth - label->width()) / 2, (TileHeight - label->height()) / 2);
+        label->setTransparent(true);
+        label->OnClick = sqClick;
+        label->OnMouseMove = sqMouseMove;
+        label->Popup = PopupMenu1;
+        label->hide();
+        TileLabels[n] = label;
+        panel->show();
+    }
+}
+
+void TForm1::FormDestroy()
+{
+    for (int i = 1; i <= core::kTileCount; ++i) {
+        delete TileWindows[i];
+        TileWindows[i] = nullptr;
+    }
+}
+
+void TForm1::LoadIconsAtStartUp() {}
+
+void TForm1::VihodClick(platform::MenuItem*)
+{
+    close();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!shownBefore_) {
+        // First showing: centred on the desktop, never beyond its top-left corner.
+        shownBefore_ = true;
+        const QRect desktop = platform::Screen::DesktopRect();
+        moveTo(std::max(0, (desktop.width() - Width()) / 2), std::max(0, (desktop.height() - Height()) / 2));
+    }
+    platform::Form::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    platform::Form::closeEvent(event);
+    // Closing the main window ends the program.
+    QCoreApplication::quit();
+}
+
+} // namespace app

@@ -1,0 +1,103 @@
+#pragma once
+// The main window: the board with its fifteen tiles and every command of the game.
+// Its handlers live with the parts of the game they belong to (board and moves,
+// games and hints here; styles, settings and records in their own folders).
+#include "core/Board.h"
+#include "core/Game.h"
+#include "forms/Form1Layout.h"
+#include "platform/Form.h"
+#include "records/Records.h"
+
+#include <array>
+#include <cstdint>
+
+namespace records {
+class TMoved;
+}
+
+namespace app {
+
+using core::StyleDesktop;
+using core::StylePicture;
+using core::StyleStandard;
+
+class TForm1 : public platform::Form, public forms::TForm1Layout {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // Tile n's controls at index n (1..15); index 0 is unused.
+    std::array<platform::Panel*, 16> TilePanels{};
+    std::array<platform::Image*, 16> TileImages{};
+    std::array<platform::Label*, 16> TileLabels{};
+    std::uint8_t Style = StyleStandard;
+    int TileHeight = 50;
+    int TileWidth = 50;
+    bool Solved = false;
+    std::uint8_t HoverTile = 0;
+    bool HoverMovable = false;
+    platform::Font NumberFont;
+    platform::Font HighlightFont;
+    records::TimeTable TimeRecords[records::kLevels];
+    records::MoveTable MoveRecords[records::kLevels];
+    int Level = 1;
+    int PictShowNum = 0;
+    int PictShowPart = 0;
+    int sqinner = 0;
+    int sqouter = 0;
+    int sqbwidth = 1;
+    int sqbordwidth = 1;
+    bool sqbordst = false;
+    bool slowly = true;
+    QString PlayerName;
+    std::array<records::TMoved*, 16> TileWindows{};
+
+    // Start-up and exit.
+    void FormCreate();
+    void FormDestroy();
+    void LoadIconsAtStartUp();
+    void VihodClick(platform::MenuItem* sender);
+
+    // Board and moves.
+    core::CellSize cellSize() const { return {TileWidth, TileHeight}; }
+    core::TilePositions tilePositions() const;
+    core::CellGrid RebuildCellGrid();
+    void LocateEventCell(QObject* control);
+    void SqClick(QObject* sender);
+
+    // Games.
+    void ArrangeSolved();
+    void Shuffle();
+    void NewClick(platform::MenuItem* sender);
+
+    // In-place check and hints.
+    void SqMouseMove(QObject* sender);
+    void Check();
+
+    // Records.
+    void HandleWin();
+    void Inputname();
+    void ChempClick(platform::MenuItem* sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildTiles();
+    void wireMenu();
+    // Moves a tile by (dx, dy); with `repaint` the board is repainted at once where
+    // the tile was and where it is now.
+    void shiftTile(int tile, int dx, int dy, bool repaint);
+
+    bool shownBefore_ = false;
+};
+
+// State of the main window's module.
+inline bool GameRunning = false;
+inline std::uint8_t EmptyRow = 0;
+inline std::uint8_t EmptyCol = 0;
+inline std::uint8_t ClickRow = 0;
+inline std::uint8_t ClickCol = 0;
+
+} // namespace app

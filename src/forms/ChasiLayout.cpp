@@ -1,0 +1,65 @@
+#include "forms/ChasiLayout.h"
+
+#include "forms/Align.h"
+
+namespace forms {
+
+using namespace platform;
+
+namespace {
+
+Label* label(Form* form, int left, int top, const char* caption, const Font& font)
+{
+    auto* l = new Label(form);
+    l->setFontSpec(font);
+    l->setColor(clBlack);
+    l->setCaption(QString::fromUtf8(caption));
+    l->move(left, top);
+    return l;
+}
+
+Label* readout(Form* form, int left, int top, int width, const char* caption, const Font& font)
+{
+    Label* l = label(form, left, top, caption, font);
+    l->setAutoSize(false);
+    l->resize(width, 27);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return l;
+}
+
+} // namespace
+
+void TChasiLayout::setupUi(Form* form)
+{
+    form->setObjectName(QStringLiteral("Chasi"));
+    form->setClientSize(172, 61);
+    form->setColor(clBlack);
+
+    Font caption;
+    caption.Name = QStringLiteral("Arial");
+    caption.Height = -13;
+    caption.Italic = true;
+    caption.Color = clLime;
+    Font digits;
+    digits.Name = QStringLiteral("MS Serif");
+    digits.Height = -24;
+    digits.Color = clLime;
+
+    Label1 = label(form, 8, 8, "Время", caption);
+    Label1->setTransparent(true);
+    Label2 = label(form, 112, 8, "Ходы", caption);
+    Label2->setTransparent(true);
+    TimPan = readout(form, 8, 24, 86, "00:00:00", digits);
+    Hod = readout(form, 112, 23, 50, "000", digits);
+
+    Bevel1 = new Bevel(form);
+    Bevel1->setGeometry(8, 24, 89, 25);
+    Bevel2 = new Bevel(form);
+    Bevel2->setGeometry(112, 24, 50, 25);
+    Bevel3 = new Bevel(form);
+    alignClient(Bevel3);
+
+    Timer1 = new Timer(form, 1000);
+}
+
+} // namespace forms

@@ -1,0 +1,67 @@
+#include "forms/Form1Layout.h"
+
+#include "forms/Align.h"
+#include "forms/MenuPictures.h"
+
+namespace forms {
+
+using platform::MenuItem;
+
+void TForm1Layout::setupUi(platform::Form* form)
+{
+    form->setObjectName(QStringLiteral("Form1"));
+    form->setCaption(QStringLiteral("Сдвигунки"));
+    form->setColor(platform::clBtnFace);
+    platform::Font formFont;
+    formFont.Name = QStringLiteral("MS Sans Serif");
+    formFont.Height = -11;
+    form->setFontSpec(formFont);
+
+    for (int i = 0; i < kMenuPictureCount; ++i)
+        ImageList1.Add(menuPicture(i));
+
+    PopupMenu1 = new platform::PopupMenu(form);
+    PopupMenu1->Images = &ImageList1;
+    MenuItem& items = PopupMenu1->Items();
+    auto add = [](MenuItem& parent, const char* caption, int picture) {
+        return parent.Add(std::make_unique<MenuItem>(QString::fromUtf8(caption), picture));
+    };
+    New = add(items, "Новая игра", 0);
+    Nastr = add(items, "Настройка", 7);
+    Chemp = add(items, "Чемпионы", 8);
+    Vihod = add(items, "Выход", 1);
+    N1 = add(items, MenuItem::kSeparator, -1);
+    standart = add(items, "Стандартный стиль", 2);
+    standart->Checked = true;
+    standart->Default = true;
+    standart->RadioItem = true;
+    pict = add(items, "Рисунок", 3);
+    Previev = add(*pict, "Просмотр", 6);
+    Previev->Visible = false;
+    Load = add(*pict, "Загрузить", 5);
+    N2 = add(*pict, MenuItem::kSeparator, -1);
+    Desct = add(items, "Рабочий стол", 4);
+    for (int i = 0; i < items.Count(); ++i)
+        items.Items(i)->GroupIndex = 1;
+
+    Board = new platform::Panel(form);
+    Board->setObjectName(QStringLiteral("Board"));
+    Board->setSunkenEdge(true);
+    Board->setBevelOuter(platform::BevelCut::Raised);
+    Board->setBevelInner(platform::BevelCut::Lowered);
+    Board->setBevelWidth(1);
+    platform::Font boardFont;
+    boardFont.Name = QStringLiteral("Arial");
+    boardFont.Height = -16;
+    boardFont.Charset = platform::RUSSIAN_CHARSET;
+    boardFont.Color = platform::clWindowText;
+    Board->setFontSpec(boardFont);
+    Board->Popup = PopupMenu1;
+    alignClient(Board);
+    Board->setFocus();
+
+    StMov = new platform::Timer(form, 100);
+    EndMov = new platform::Timer(form, 10);
+}
+
+} // namespace forms
