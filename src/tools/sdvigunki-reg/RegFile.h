@@ -1,0 +1,54 @@
+#pragma once
+// Registry editor files (.reg): writing the game's tree as the Windows registry
+// editor exports it, and reading such files back, also the older REGEDIT4 ones.
+#include "platform/registry/Registry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace regfile {
+
+// The game's tree: below HKEY_LOCAL_MACHINE, and as a path from that root.
+inline constexpr char16_t kHive[] = u"HKEY_LOCAL_MACHINE";
+inline constexpr char16_t kGameKey[] = u"\\Software\\Vintrok\\Сдвигунки";
+
+// The key at keyPath (from HKEY_LOCAL_MACHINE) with all its subkeys and values as a
+// "Windows Registry Editor Version 5.00" file: UTF-16LE with a byte-order mark,
+// CRLF line ends, long hex data continued over lines of at most 80 columns.
+// Raises platform::Error when the key does not exist or a name cannot be written.
+QByteArray exportKey(platform::Registry& reg, const QString& keyPath);
+
+// One thing an import does, in file order.
+struct Step {
+    enum Kind { OpenKey, RemoveKey, SetValue, RemoveValue };
+    Kind kind = OpenKey;
+    QString key; // from HKEY_LOCAL_MACHINE, beginning with a backslash
+    QString name;
+    std::uint32_t type = platform::REG_NONE;
+    QByteArray data;
+};
+
+struct Problem {
+    int line = 0;     // counted from 1
+    QString text;     // the line as it stands in the file
+    QString reason;
+};
+
+struct Parsed {
+    std::vector<Step> steps;
+    std::vector<Problem> problems;
+};
+
+// Reads a whole file. Every key must lie in the game's tree (kGameKey); anything
+// else, and every line that cannot be read, is a problem.
+Parsed parse(const QByteArray& file);
+
+// Carries out the steps as one transaction: all of them, or none when one fails
+// (the error is passed on).
+void apply(platform::Registry& reg, const std::vector<Step>& steps);
+
+// Windows-1251 bytes as text, byte by byte (0x98, which has no character, as U+0098).
+QString fromWindows1251(const QByteArray& bytes);
+
+} // namespace regfile

@@ -1,0 +1,367 @@
+// sdvigunki-reg and its .reg files: the registry editor's export format to the byte,
+// a store that survives export and import unchanged, REGEDIT4 files from Windows in
+// Windows-1251, and broken files refused whole.
+#include "RegFile.h"
+
+#include "platform/Application.h"
+#include "platform/Error.h"
+#include "platform/registry/Registry.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+const QString kGame = QString::fromUtf16(regfile::kGameKey);
+
+// Every key below path with its values (name, type, bytes), one line each.
+QStringList dump(Registry& reg, const QString& path = QStringLiteral("\\"))
+{
+    QStringList lines;
+    if (!reg.OpenKey(path, false))
+        return {QStringLiteral("missing ") + path};
+    lines << QStringLiteral("[%1]").arg(reg.CurrentPath());
+    for (const QString& name : reg.GetValueNames()) {
+        const std::optional<RegValue> v = reg.readValue(name);
+        lines << QStringLiteral("%1 %2 %3").arg(v->name).arg(v->type).arg(QString::fromLatin1(v->data.toHex()));
+    }
+    for (const QString& child : reg.GetKeyNames()) {
+        reg.OpenKey(path, false);
+        lines += dump(reg, (path == QLatin1String("\\") ? path : path + QLatin1Char('\\')) + child);
+    }
+    return lines;
+}
+
+QString utf16File(const QByteArray& bytes)
+{
+    EXPECT_TRUE(bytes.startsWith("\xff\xfe"));
+    return textFromValueBytes(bytes.mid(2) + QByteArray(2, '\0'));
+}
+
+// Cyrillic and ASCII text as Windows-1251 bytes, written out here by the letters' codes.
+QByteArray cp1251(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            out += char(u);
+        else if (u >= 0x410 && u <= 0x44f)
+            out += char(0xc0 + (u - 0x410));
+        else if (u == u'Ё')
+            out += char(0xa8);
+        else if (u == u'ё')
+            out += char(0xb8);
+        else if (u == u'№')
+            out += char(0xb9);
+        else
+            ADD_FAILURE() << "no Windows-1251 byte for U+" << std::hex << int(u);
+    }
+    return out;
+}
+
+struct ToolRun {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+class RegFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application::setTestMode(true);
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    std::unique_ptr<Registry> store(const char* name)
+    {
+        auto reg = std::make_unique<Registry>(path(name));
+        reg->SetRootKey(HKEY_LOCAL_MACHINE);
+        return reg;
+    }
+
+    ToolRun tool(const QStringList& args)
+    {
+        QProcess p;
+        p.start(QStringLiteral(SDV_REG_TOOL), args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QString write(const char* name, const QByteArray& bytes)
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(RegFileTest, ExportWritesTheRegistryEditorsFormat)
+{
+    Registry reg(QStringLiteral(":memory:"));
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey(kGame + QStringLiteral("\\Настройка"), true));
+    reg.WriteInteger(QStringLiteral("sqbwidth"), 10);
+    reg.WriteInteger(QStringLiteral("Color"), int(0x80000008u));
+    reg.WriteString(QStringLiteral("LastUser"), QStringLiteral("Вася \"Пупкин\" C:\\"));
+    reg.WriteString(QString(), QStringLiteral("по умолчанию"));
+    reg.WriteExpandString(QStringLiteral("x"), QStringLiteral("%A%"));
+    reg.WriteFloat(QStringLiteral("Result"), 1.0);
+    reg.writeValue(QStringLiteral("lines"), REG_SZ, textValueBytes(QStringLiteral("a\r\nb")));
+    reg.writeValue(QStringLiteral("short"), REG_DWORD, QByteArray("\x01\x02", 2));
+    reg.writeValue(QStringLiteral("empty"), REG_BINARY, QByteArray());
+    QByteArray longData;
+    for (int i = 0; i < 60; ++i)
+        longData += char(i);
+    reg.writeValue(QStringLiteral("long"), REG_BINARY, longData);
+    reg.CreateKey(kGame + QStringLiteral("\\Рисунки"));
+
+    const QString expected = QStringLiteral(
+        "Windows Registry Editor Version 5.00\r\n"
+        "\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки]\r\n"
+        "\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки\\Настройка]\r\n"
+        "\"sqbwidth\"=dword:0000000a\r\n"
+        "\"Color\"=dword:80000008\r\n"
+        "\"LastUser\"=\"Вася \\\"Пупкин\\\" C:\\\\\"\r\n"
+        "@=\"по умолчанию\"\r\n"
+        "\"x\"=hex(2):25,00,41,00,25,00,00,00\r\n"
+        "\"Result\"=hex:00,00,00,00,00,00,f0,3f\r\n"
+        "\"lines\"=hex(1):61,00,0d,00,0a,00,62,00,00,00\r\n"
+        "\"short\"=hex(4):01,02\r\n"
+        "\"empty\"=hex:\r\n"
+        "\"long\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,15,\\\r\n"
+        "  16,17,18,19,1a,1b,1c,1d,1e,1f,20,21,22,23,24,25,26,27,28,29,2a,2b,2c,2d,2e,\\\r\n"
+        "  2f,30,31,32,33,34,35,36,37,38,39,3a,3b\r\n"
+        "\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки\\Рисунки]\r\n"
+        "\r\n");
+    const QString got = utf16File(regfile::exportKey(reg, kGame));
+    EXPECT_EQ(got.toStdString(), expected.toStdString());
+    for (const QString& line : got.split(QStringLiteral("\r\n")))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+}
+
+TEST_F(RegFileTest, ExportThenImportGivesTheSameStore)
+{
+    {
+        auto a = store("a.sqlite3");
+        ASSERT_TRUE(a->OpenKey(kGame + QStringLiteral("\\Настройка\\Font1"), true));
+        a->WriteString(QStringLiteral("Name"), QStringLiteral("Arial"));
+        a->WriteInteger(QStringLiteral("Color"), int(0x80000008u));
+        a->WriteBool(QStringLiteral("fsBold"), false);
+        ASSERT_TRUE(a->OpenKey(kGame + QStringLiteral("\\Рисунки"), true));
+        a->WriteString(QStringLiteral("pict1"), QStringLiteral("/home/игрок/Рисунки/кот.jpg"));
+        a->WriteString(QStringLiteral("pict2"), QString());
+        ASSERT_TRUE(a->OpenKey(kGame + QStringLiteral("\\Чемпионы\\По количеству ходов\\chM103"), true));
+        a->WriteString(QStringLiteral("Name"), QStringLiteral("Ёжик № 1"));
+        a->WriteInteger(QStringLiteral("Result"), 123);
+        a->WriteDateTime(QStringLiteral("DateTime"), 45123.75);
+        // Values the editor cannot quote still come back to the same bytes.
+        a->writeValue(QStringLiteral("a \"quoted\\\" name"), REG_SZ, QByteArray("a\0b\0\0\0c\0\0\0", 12));
+        a->writeValue(QStringLiteral("odd"), REG_SZ, QByteArray("x", 1));
+        a->writeValue(QStringLiteral("multi"), 7, textValueBytes(QStringLiteral("a")) + textValueBytes(QString()));
+        a->writeValue(QString(), REG_BINARY, QByteArray(200, '\x7f'));
+        a->writeValue(QStringLiteral("qword"), 11, QByteArray(8, '\x01'));
+        a->WriteString(QStringLiteral("broken\nline"), QStringLiteral("x\ny"));
+        a->DeleteValue(QStringLiteral("broken\nline")); // a name no .reg file can hold
+    }
+    const QString file = path("backup.reg");
+    ToolRun exported = tool({QStringLiteral("--store"), path("a.sqlite3"), QStringLiteral("export"), file});
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+    ToolRun imported = tool({QStringLiteral("--store"), path("b.sqlite3"), QStringLiteral("import"), file});
+    ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+
+    auto a = store("a.sqlite3");
+    auto b = store("b.sqlite3");
+    EXPECT_EQ(dump(*b).join('\n').toStdString(), dump(*a).join('\n').toStdString());
+    ToolRun toStdout = tool({QStringLiteral("--store"), path("b.sqlite3"), QStringLiteral("export")});
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(toStdout.out, f.readAll()) << "the same file again, here on standard output";
+}
+
+TEST_F(RegFileTest, ImportsARegedit4FileInWindows1251)
+{
+    QByteArray file = cp1251(QStringLiteral(
+        "REGEDIT4\r\n"
+        "\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки\\Чемпионы\\По времени\\chT12]\r\n"
+        "\"Name\"=\"Ёлкин Пётр\"\r\n"
+        "\"Result\"=hex:00,00,00,00,00,00,f0,3f\r\n"
+        "\r\n"
+        "; the settings\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки\\Настройка]\r\n"
+        "\"Имя\"=\"№ 5\"\r\n"
+        "\"sqinner\"=dword:00000002\r\n"));
+    // hex(2) holds 8-bit bytes in these files: "%Путь%" and its zero.
+    file += "\"path\"=hex(2):25," + cp1251(QStringLiteral("П")).toHex() + ",\\\r\n  " + cp1251(QStringLiteral("уть")).toHex(',') + ",25,00\r\n";
+    ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), write("win.reg", file)});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+
+    auto reg = store("s.sqlite3");
+    ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\чемпионы\\по времени\\CHT12"), false));
+    EXPECT_EQ(reg->ReadString(QStringLiteral("Name")), QStringLiteral("Ёлкин Пётр"));
+    EXPECT_EQ(reg->ReadFloat(QStringLiteral("Result")), 1.0);
+    ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Настройка"), false));
+    EXPECT_EQ(reg->ReadString(QStringLiteral("ИМЯ")), QStringLiteral("№ 5"));
+    EXPECT_EQ(reg->ReadInteger(QStringLiteral("sqinner")), 2);
+    const std::optional<RegValue> path = reg->readValue(QStringLiteral("path"));
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->type, REG_EXPAND_SZ);
+    EXPECT_EQ(path->data, textValueBytes(QStringLiteral("%Путь%")));
+}
+
+TEST_F(RegFileTest, Windows1251BytesBecomeTheirCharacters)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    const QString text = regfile::fromWindows1251(all);
+    ASSERT_EQ(text.size(), 256);
+    const std::pair<int, char16_t> samples[] = {
+        {0x41, u'A'}, {0x80, u'Ђ'}, {0x88, u'€'}, {0x98, 0x98}, {0xa8, u'Ё'}, {0xb9, u'№'},
+        {0xc0, u'А'}, {0xdf, u'Я'}, {0xe0, u'а'}, {0xff, u'я'}, {0xb8, u'ё'}, {0xa5, u'Ґ'},
+    };
+    for (const auto& [byte, ch] : samples)
+        EXPECT_EQ(text.at(byte).unicode(), ch) << std::hex << byte;
+}
+
+TEST_F(RegFileTest, BrokenLinesAreNamed)
+{
+    const QByteArray header = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки]\r\n";
+    struct Case {
+        QByteArray file;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Windows Registry Editor\r\n", 1, "the first line must be"},
+        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok]\r\n", 4, "outside the game's tree"},
+        {header + "[HKEY_CURRENT_USER\\Software\\Vintrok\\Сдвигунки]\r\n", 4, "outside the game's tree"},
+        {header + "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft]\r\n", 4, "outside the game's tree"},
+        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\\\x]\r\n", 4, "a key name is empty"},
+        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\r\n", 4, "must end with ']'"},
+        {header + "PictShowNum=0\r\n", 4, "not a key, a value or a comment"},
+        {header + "\"a\" 5\r\n", 4, "'=' is missing"},
+        {header + "\"a=5\r\n", 4, "no closing quote"},
+        {header + "\"a\"=dword:1234567890\r\n", 4, "cannot be read"},
+        {header + "\"a\"=dword:xyz\r\n", 4, "cannot be read"},
+        {header + "\"a\"=hex:00,zz\r\n", 4, "cannot be read"},
+        {header + "\"a\"=hex:00,,01\r\n", 4, "cannot be read"},
+        {header + "\"a\"=hex:00,\\\r\n  1ff\r\n", 4, "cannot be read"},
+        {header + "\"a\"=\"C:\\Games\"\r\n", 4, "cannot be read"},
+        {header + "\"a\"=\"unterminated\r\n", 4, "cannot be read"},
+        {header + "\"a\"=\"x\" junk\r\n", 4, "cannot be read"},
+        {header + "\"a\\q\"=\"x\"\r\n", 4, "a backslash in a name"},
+        {header + "\"\"=\"x\"\r\n", 4, "written @"},
+        {"Windows Registry Editor Version 5.00\r\n\"a\"=\"x\"\r\n", 2, "a value before any key"},
+        {header + "[-HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Рисунки]\r\n\"a\"=\"x\"\r\n", 5, "being removed"},
+        {QByteArray("\xff\xfe\x57", 3), 1, "neither UTF-16 nor UTF-8"},
+        {"Windows Registry Editor Version 5.00\r\n\xc0\xc1\r\n", 1, "neither UTF-16 nor UTF-8"},
+    };
+    for (const Case& c : cases) {
+        const regfile::Parsed parsed = regfile::parse(c.file);
+        ASSERT_EQ(parsed.problems.size(), 1u) << c.file.toStdString();
+        EXPECT_EQ(parsed.problems[0].line, c.line) << c.file.toStdString();
+        EXPECT_TRUE(parsed.problems[0].reason.contains(QString::fromUtf8(c.reason)))
+            << parsed.problems[0].reason.toStdString() << " for " << c.file.toStdString();
+    }
+}
+
+TEST_F(RegFileTest, AFileWithAnyBrokenLineWritesNothing)
+{
+    {
+        auto reg = store("s.sqlite3");
+        ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Настройка"), true));
+        reg->WriteInteger(QStringLiteral("slowly"), 1);
+    }
+    const QStringList before = dump(*store("s.sqlite3"));
+    const QByteArray text = QByteArray(
+        "Windows Registry Editor Version 5.00\r\n"
+        "\r\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Настройка]\r\n"
+        "\"slowly\"=dword:00000000\r\n"
+        "\"new\"=\"value\"\r\n"
+        "\r\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion]\r\n"
+        "\"RegisteredOwner\"=\"Hacker\"\r\n"
+        "\r\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Рисунки]\r\n"
+        "\"pict1\"=hex:0g\r\n");
+    QByteArray utf16("\xff\xfe", 2);
+    utf16 += textValueBytes(QString::fromUtf8(text)).chopped(2);
+    const QString file = write("bad.reg", utf16);
+    ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), file});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("bad.reg:7: the key lies outside the game's tree HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки: "
+                                              "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion]")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("bad.reg:11: the value's data cannot be read: \"pict1\"=hex:0g"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was imported")));
+    EXPECT_EQ(dump(*store("s.sqlite3")), before);
+}
+
+TEST_F(RegFileTest, ImportRemovesKeysAndValuesMarkedForRemoval)
+{
+    {
+        auto reg = store("s.sqlite3");
+        ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Чемпионы\\По времени\\chT11"), true));
+        reg->WriteString(QStringLiteral("Name"), QStringLiteral("x"));
+        ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Настройка"), true));
+        reg->WriteString(QStringLiteral("LastUser"), QStringLiteral("x"));
+        reg->WriteInteger(QStringLiteral("slowly"), 1);
+    }
+    const QByteArray text =
+        "Windows Registry Editor Version 5.00\n"
+        "[-HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Чемпионы]\n"
+        "[-HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Нет такого]\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Настройка]\n"
+        "\"lastuser\"=-\n";
+    ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), write("rm.reg", text)});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    auto reg = store("s.sqlite3");
+    EXPECT_FALSE(reg->KeyExists(kGame + QStringLiteral("\\Чемпионы")));
+    ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Настройка"), false));
+    EXPECT_EQ(reg->GetValueNames(), QStringList{QStringLiteral("slowly")});
+}
+
+TEST_F(RegFileTest, CommandLine)
+{
+    const ToolRun help = tool({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    for (const char* word : {"export [FILE]", "import FILE", "REGEDIT4", "UTF-16LE", "[-KEY]"})
+        EXPECT_TRUE(QString::fromUtf8(help.out).contains(QString::fromUtf8(word))) << word;
+
+    EXPECT_EQ(tool({}).status, 2);
+    EXPECT_EQ(tool({QStringLiteral("frobnicate")}).status, 2);
+    EXPECT_EQ(tool({QStringLiteral("import")}).status, 2);
+
+    const ToolRun noTree = tool({QStringLiteral("--store"), path("empty.sqlite3"), QStringLiteral("export")});
+    EXPECT_EQ(noTree.status, 1);
+    EXPECT_TRUE(noTree.err.contains(QStringLiteral("no key HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки"))) << noTree.err.toStdString();
+    EXPECT_TRUE(noTree.out.isEmpty());
+
+    const ToolRun noFile = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), path("none.reg")});
+    EXPECT_EQ(noFile.status, 1);
+    EXPECT_TRUE(noFile.err.contains(path("none.reg")));
+
+    write("damaged.sqlite3", QByteArray(3000, '\x42'));
+    const ToolRun damaged = tool({QStringLiteral("--store"), path("damaged.sqlite3"), QStringLiteral("export")});
+    EXPECT_EQ(damaged.status, 1) << "a fresh store has no game tree yet";
+    EXPECT_TRUE(damaged.err.contains(path("damaged.sqlite3") + QStringLiteral(".damaged-"))) << damaged.err.toStdString();
+}
+
+} // namespace
