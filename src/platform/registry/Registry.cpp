@@ -508,6 +508,9 @@ struct Registry::Store {
         for (const QString& name : t.names)
             if (!isStorableName(name, kMaxKeyNameLength))
                 return 0;
+        // Opening an existing key, the common case, takes no write lock.
+        if (const qint64 existing = find(t); existing > 0)
+            return existing;
         return inWriteTransaction([&]() -> qint64 {
             qint64 id = t.base;
             for (const QString& name : t.names) {
