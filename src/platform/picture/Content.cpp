@@ -1,5 +1,8 @@
 #include "platform/picture/Content.h"
 
+#include "platform/picture/EmfPlayer.h"
+#include "platform/picture/WmfPlayer.h"
+
 #include <QPainter>
 
 namespace platform::picture {
@@ -24,8 +27,10 @@ void RasterContent::draw(QPainter& painter, const QRectF& target) const
 
 void MetafileContent::draw(QPainter& painter, const QRectF& target) const
 {
-    (void)painter;
-    (void)target;
+    if (kind_ == MetafileKind::Emf)
+        playEmf(bytes_, painter, target);
+    else
+        playWmf(bytes_, painter, target);
 }
 
 } // namespace platform::picture

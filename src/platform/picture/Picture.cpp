@@ -1,9 +1,11 @@
 #include "platform/picture/Picture.h"
 
 #include "platform/picture/Content.h"
+#include "platform/picture/EmfPlayer.h"
 #include "platform/picture/JpegDecoder.h"
 #include "platform/picture/Limits.h"
 #include "platform/picture/QtRasterDecoder.h"
+#include "platform/picture/WmfPlayer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +33,16 @@ std::shared_ptr<const picture::Content> decode(const QByteArray& data, const QSt
         return rasterOf(picture::decodeBmp(data));
     if (ext == QLatin1String("ico"))
         return rasterOf(picture::decodeIco(data));
+    if (ext == QLatin1String("emf")) {
+        const auto natural = picture::emfNaturalSize(data);
+        return natural ? std::make_shared<const picture::MetafileContent>(data, picture::MetafileKind::Emf, *natural)
+                       : nullptr;
+    }
+    if (ext == QLatin1String("wmf")) {
+        const auto natural = picture::wmfNaturalSize(data);
+        return natural ? std::make_shared<const picture::MetafileContent>(data, picture::MetafileKind::Wmf, *natural)
+                       : nullptr;
+    }
     return nullptr;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSize>
+
+#include <optional>
+
+class QPainter;
+
+namespace platform::picture {
+
+// Natural size of an enhanced metafile: its header's frame (0.01 mm) at 96 pixels per inch.
+std::optional<QSize> emfNaturalSize(const QByteArray& bytes);
+
+// Plays the records with QPainter, mapping the picture frame onto target. Each record is
+// bounds-checked by libuemf before use; playing stops at the first record that fails.
+void playEmf(const QByteArray& bytes, QPainter& painter, const QRectF& target);
+
+} // namespace platform::picture

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRegion>
+#include <QTransform>
+
+#include <optional>
+#include <vector>
+
+namespace platform::picture {
+
+// The drawing state and the drawing operations that EMF and WMF records share, drawn with
+// QPainter. Geometry comes in logical units and is mapped, as the Windows graphics device
+// interface maps it, through the world transform and the window/viewport mapping to device
+// units, then from the device frame of the picture onto the target rectangle.
+namespace gdi {
+
+struct PenSpec {
+    bool null = false;
+    std::uint32_t style = 0;  // PS_* style, end cap and join bits
+    double width = 0;         // logical units; 0 draws one pixel wide
+    QColor colour = Qt::black;
+};
+
+struct BrushSpec {
+    bool null = false;
+    QBrush brush{Qt::white};
+};
+
+struct FontSpec {
+    double height = 0;        // logical units: negative is the character height, positive the cell height
+    int escapement = 0;       // tenths of a degree, counter-clockwise
+    int weight = 400;
+    bool italic = false, underline = false, strikeOut = false;
+    int charset = 0;          // how 8-bit text in this font reads
+    QString face;
+};
+
+// What a metafile object slot holds.
+struct Object {
+    enum class Kind { Pen, Brush, Font, Other } kind = Kind::Other;
+    PenSpec pen;
+    BrushSpec brush;
+    FontSpec font;
+};
+
+enum MapMode { Text = 1, LoMetric, HiMetric, LoEnglish, HiEnglish, Twips, Isotropic, Anisotropic };
+
+struct State {
+    int mapMode = Text;
+    QPointF windowOrg, viewportOrg;
+    QSizeF windowExt{1, 1}, viewportExt{1, 1};
+    QTransform world;
+    PenSpec pen;
+    BrushSpec brush;
+    FontSpec font;
+    QColor textColour = Qt::black, backgroundColour = Qt::white;
+    bool opaqueBackground = true;
+    std::uint32_t textAlign = 0;
+    Qt::FillRule fillRule = Qt::OddEvenFill;
+    bool clockwiseArcs = false;
+    QPointF position;
+    std::optional<QRegion> clip;  // in target coordinates; none means the whole target
+};
+
+enum class ClipMode { And = 1, Or, Xor, Diff, Copy };
+
+class Context {
+public:
+    // deviceToTarget maps the metafile's device units onto the target rectangle; millimetres
+    // per device pixel serve the metric and English mapping modes.
+    Context(QPainter& painter, const QRectF& target, const QTransform& deviceToTarget, QSizeF millimetresPerPixel);
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    State& state() { return state_; }
+    const State& state() const { return state_; }
+    QTransform logicalToTarget() const;
+    const QTransform& deviceToTarget() const { return deviceToTarget_; }
+
+    void saveDc();
+    void restoreDc(int which);  // negative: relative to the top of the stack; positive: absolute
+
+    void select(const Object& object);
+
+    // Shapes in logical units; each fills with the brush and strokes with the pen where asked.
+    void shape(const QPainterPath& logical, bool fill, bool stroke);
+    void moveTo(QPointF point);
+    void lineTo(QPointF point);
+    void polyline(const QPolygonF& points, bool fromPosition);
+    void polyBezier(const QPolygonF& points, bool fromPosition);
+    void polygon(const QPolygonF& points);
+    void polyPolygon(const std::vector<QPolygonF>& polygons, bool closed);
+    void rectangle(const QRectF& box);
+    void roundRect(const QRectF& box, QSizeF corner);
+    void ellipse(const QRectF& box);
+    enum class ArcKind { Arc, ArcTo, Chord, Pie };
+    void arc(const QRectF& box, QPointF start, QPointF end, ArcKind kind);
+    void setPixel(QPointF point, QColor colour);
+
+    // Text at a logical reference point; advances, when given, are logical units per character.
+    void text(QPointF reference, const QString& text, const std::vector<double>& advances, std::uint32_t options,
+              const std::optional<QRectF>& box);
+
+    // A bitmap into a logical destination rectangle; src in bitmap pixels. rop is a ternary raster operation.
+    void image(const QRectF& destination, const QImage& image, const QRectF& source, std::uint32_t rop);
+    void patternBlt(const QRectF& destination, std::uint32_t rop);
+
+    // Path brackets.
+    void beginPath();
+    void endPath();
+    void abortPath();
+    void closeFigure();
+    void fillPath();
+    void strokePath();
+    void strokeAndFillPath();
+    void selectClipPath(ClipMode mode);
+
+    // Clipping.
+    void intersectClip(const QRectF& logical);
+    void excludeClip(const QRectF& logical);
+    void clipToDeviceRegion(const std::optional<QRegion>& device, ClipMode mode);
+    void offsetClip(QPointF logicalOffset);
+
+private:
+    void combineClip(const QRegion& target, ClipMode mode);
+    void applyClip();
+    QPen pen(const QTransform& toTarget) const;
+    QFont font(double pixelHeight) const;
+    void paint(const QPainterPath& target, bool fill, bool stroke);
+
+    QPainter& painter_;
+    QTransform base_;
+    QRegion bounds_;
+    QTransform deviceToTarget_;
+    QSizeF millimetresPerPixel_;
+    State state_;
+    std::vector<State> saved_;
+    bool inPath_ = false;
+    QPainterPath path_;       // in target coordinates
+    bool havePath_ = false;   // a finished path waits for fill, stroke or clip
+};
+
+QColor colourRef(std::uint32_t value);
+
+} // namespace gdi
+} // namespace platform::picture

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSize>
+
+#include <optional>
+
+class QPainter;
+
+namespace platform::picture {
+
+// Natural size of a Windows metafile: the placeable header's box at its units per inch, shown
+// at 96 pixels per inch; without that header, the first window extent the records set.
+std::optional<QSize> wmfNaturalSize(const QByteArray& bytes);
+
+// Plays the records with QPainter, mapping the window (or the placeable box) onto target.
+// Every record passes libuemf's size check before use; playing stops at the first that fails.
+void playWmf(const QByteArray& bytes, QPainter& painter, const QRectF& target);
+
+} // namespace platform::picture

@@ -1,0 +1,218 @@
+#include "PictureTestSupport.h"
+
+#include "platform/picture/Picture.h"
+
+#include <QtEndian>
+
+#include <initializer_list>
+
+using picture_test::Files;
+using platform::Picture;
+
+namespace {
+
+// Little-endian record bytes, written field by field.
+class Bytes {
+public:
+    Bytes& u16(int v) { return raw<quint16>(quint16(v)); }
+    Bytes& u32(quint32 v) { return raw<quint32>(v); }
+    Bytes& i32s(std::initializer_list<int> values)
+    {
+        for (int v : values)
+            raw<qint32>(v);
+        return *this;
+    }
+    Bytes& i16s(std::initializer_list<int> values)
+    {
+        for (int v : values)
+            raw<qint16>(qint16(v));
+        return *this;
+    }
+    Bytes& bytes(const QByteArray& b)
+    {
+        data.append(b);
+        return *this;
+    }
+    QByteArray data;
+
+private:
+    template <class T>
+    Bytes& raw(T v)
+    {
+        char b[sizeof(T)];
+        qToLittleEndian(v, b);
+        data.append(b, sizeof(T));
+        return *this;
+    }
+};
+
+// A packed 2 x 2 bottom-up 24-bit DIB of one colour.
+QByteArray dib(QColor c)
+{
+    Bytes b;
+    b.u32(40).i32s({2, 2}).u16(1).u16(24).u32(0).u32(16).i32s({0, 0}).u32(0).u32(0);
+    for (int row = 0; row < 2; ++row) {
+        for (int x = 0; x < 2; ++x)
+            b.bytes(QByteArray(1, char(c.blue())) + char(c.green()) + char(c.red()));
+        b.bytes(QByteArray(2, '\0'));
+    }
+    return b.data;
+}
+
+quint32 colorRef(QColor c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; }
+
+QByteArray emfRecord(quint32 type, const QByteArray& body)
+{
+    QByteArray padded = body;
+    while (padded.size() % 4)
+        padded.append('\0');
+    return Bytes().u32(type).u32(quint32(8 + padded.size())).bytes(padded).data;
+}
+
+// An EMF whose frame is one inch square (96 x 96 pixels) on a 1000-pixel, 254 mm reference device:
+// left half red, a green bitmap in the bottom-right quarter, black text at the top right.
+QByteArray shapesEmf()
+{
+    QByteArray records;
+    records += emfRecord(39, Bytes().u32(1).u32(0).u32(colorRef(Qt::red)).u32(0).data);  // CREATEBRUSHINDIRECT
+    records += emfRecord(37, Bytes().u32(1).data);                                       // SELECTOBJECT
+    records += emfRecord(37, Bytes().u32(0x80000008).data);                              // NULL_PEN
+    records += emfRecord(43, Bytes().i32s({0, 0, 50, 100}).data);                        // RECTANGLE
+    const QByteArray bitmap = dib(Qt::green);
+    Bytes stretch;  // STRETCHDIBITS into (50,50)-(100,100)
+    stretch.i32s({0, 0, 100, 100}).i32s({50, 50}).i32s({0, 0, 2, 2}).u32(80).u32(40).u32(120).u32(16).u32(0)
+        .u32(0x00CC0020).i32s({50, 50}).bytes(bitmap);
+    records += emfRecord(81, stretch.data);
+    const QString word = QStringLiteral("WW");
+    Bytes text;  // EXTTEXTOUTW at (55, 5), top-left aligned, 30 units high
+    records += emfRecord(82, [] {
+        Bytes font;
+        font.u32(2).i32s({-30, 0, 0, 0, 700}).u32(0).u32(0);
+        for (int i = 0; i < 32; ++i)
+            font.u16(0);
+        return font.data;
+    }());
+    records += emfRecord(37, Bytes().u32(2).data);
+    text.i32s({0, 0, 100, 100}).u32(1).u32(0).u32(0).i32s({55, 5}).u32(quint32(word.size())).u32(60).u32(0x100)
+        .u32(0).u16(word[0].unicode()).u16(word[1].unicode());
+    records += emfRecord(84, text.data);
+    records += emfRecord(14, Bytes().u32(0).u32(16).u32(20).data);  // EOF
+
+    Bytes header;
+    header.i32s({0, 0, 100, 100}).i32s({0, 0, 2540, 2540}).u32(0x464D4520).u32(0x10000)
+        .u32(0).u32(0).u16(3).u16(0).u32(0).u32(0).u32(0).i32s({1000, 1000}).i32s({254, 254});
+    QByteArray file = emfRecord(1, header.data) + records;
+    qToLittleEndian<quint32>(quint32(file.size()), file.data() + 48);
+    return file;
+}
+
+QByteArray wmfRecord(int function, const QByteArray& params)
+{
+    QByteArray padded = params;
+    if (padded.size() % 2)
+        padded.append('\0');
+    return Bytes().u32(quint32(3 + padded.size() / 2)).u16(function).bytes(padded).data;
+}
+
+QByteArray wmfFile(const QByteArray& records, int objects, bool placeable)
+{
+    QByteArray body = records + wmfRecord(0, {});
+    Bytes header;
+    header.u16(1).u16(9).u16(0x300).u32(quint32(9 + body.size() / 2)).u16(objects).u32(100).u16(0);
+    if (!placeable)
+        return header.data + body;
+    Bytes place;  // one inch square box at 1440 units per inch: 96 x 96 pixels
+    place.u32(0x9AC6CDD7).u16(0).i16s({0, 0, 1440, 1440}).u16(1440).u32(0).u16(0);
+    return place.data + header.data + body;
+}
+
+// Left half blue, a green bitmap in the bottom-right quarter, black text at the top right.
+QByteArray shapesWmf()
+{
+    QByteArray r;
+    r += wmfRecord(0x02FC, Bytes().u16(0).u32(colorRef(Qt::blue)).u16(0).data);  // CREATEBRUSHINDIRECT -> 0
+    r += wmfRecord(0x012D, Bytes().u16(0).data);
+    r += wmfRecord(0x02FA, Bytes().u16(5).i16s({0, 0}).u32(0).data);              // null pen -> 1
+    r += wmfRecord(0x012D, Bytes().u16(1).data);
+    r += wmfRecord(0x041B, Bytes().i16s({1440, 720, 0, 0}).data);                 // RECTANGLE
+    r += wmfRecord(0x0F43, Bytes().u32(0x00CC0020).u16(0).i16s({2, 2, 0, 0, 720, 720, 720, 720})
+                               .bytes(dib(Qt::green)).data);                      // STRETCHDIB
+    Bytes font;
+    font.i16s({-400, 0, 0, 0, 700}).u16(0).u16(0).u16(0).u16(0).bytes("Liberation Sans").u16(0);
+    r += wmfRecord(0x02FB, font.data);                                            // font -> 2
+    r += wmfRecord(0x012D, Bytes().u16(2).data);
+    r += wmfRecord(0x0521, Bytes().i16s({2}).bytes("WW").i16s({60, 800}).data);    // TEXTOUT at (800, 60)
+    return r;
+}
+
+bool hasDarkPixel(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 80 && qAlpha(image.pixel(x, y)) == 255)
+                return true;
+    return false;
+}
+
+TEST(PictureMetafile, EmfNaturalSizeShapesBitmapAndText)
+{
+    Files files;
+    Picture picture;
+    ASSERT_TRUE(picture.loadFromFile(files.write("shapes.EMF", shapesEmf())));
+    EXPECT_EQ(picture.size(), QSize(96, 96));
+    const QImage image = picture.render(QSize(200, 200));
+    EXPECT_EQ(image.pixelColor(20, 100), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(150, 150), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(150, 90).alpha(), 0);  // untouched background stays clear
+    EXPECT_TRUE(hasDarkPixel(image, QRect(110, 10, 80, 60)));
+}
+
+TEST(PictureMetafile, WmfPlaceableShapesBitmapAndText)
+{
+    Files files;
+    Picture picture;
+    ASSERT_TRUE(picture.loadFromFile(files.write("shapes.wmf", wmfFile(shapesWmf(), 3, true))));
+    EXPECT_EQ(picture.size(), QSize(96, 96));
+    const QImage image = picture.render(QSize(200, 200));
+    EXPECT_EQ(image.pixelColor(20, 100), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(150, 150), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(150, 90).alpha(), 0);
+    EXPECT_TRUE(hasDarkPixel(image, QRect(110, 5, 80, 60)));
+}
+
+TEST(PictureMetafile, WmfWithoutPlaceableHeaderTakesItsSizeFromTheWindow)
+{
+    QByteArray r;
+    r += wmfRecord(0x020B, Bytes().i16s({-50, 100}).data);   // SETWINDOWORG (100, -50)
+    r += wmfRecord(0x020C, Bytes().i16s({100, 200}).data);   // SETWINDOWEXT 200 x 100
+    r += wmfRecord(0x02FC, Bytes().u16(0).u32(colorRef(Qt::red)).u16(0).data);
+    r += wmfRecord(0x012D, Bytes().u16(0).data);
+    r += wmfRecord(0x041B, Bytes().i16s({0, 300, -50, 200}).data);  // right half of the window
+    Files files;
+    Picture picture;
+    ASSERT_TRUE(picture.loadFromFile(files.write("window.wmf", wmfFile(r, 1, false))));
+    EXPECT_EQ(picture.size(), QSize(200, 100));
+    const QImage image = picture.render(QSize(200, 100));
+    EXPECT_EQ(image.pixelColor(150, 20), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(50, 20).alpha(), 0);
+}
+
+TEST(PictureMetafile, DamagedOrEmptyMetafilesFailOrStopQuietly)
+{
+    Files files;
+    Picture picture;
+    const QByteArray emf = shapesEmf();
+    // A record whose size runs past the end: the picture loads and plays up to that record.
+    QByteArray cut = emf.left(emf.size() - 40);
+    ASSERT_TRUE(picture.loadFromFile(files.write("cut.emf", cut)));
+    EXPECT_EQ(picture.render(QSize(100, 100)).pixelColor(10, 50), QColor(Qt::red));
+
+    QByteArray zeroFrame = emf;
+    qToLittleEndian<qint32>(0, zeroFrame.data() + 32);  // frame right = left
+    EXPECT_FALSE(picture.loadFromFile(files.write("zero.emf", zeroFrame)));
+    EXPECT_FALSE(picture.loadFromFile(files.write("header.emf", emf.left(60))));
+    EXPECT_FALSE(picture.loadFromFile(files.write("nowindow.wmf", wmfFile({}, 0, false))));
+    EXPECT_FALSE(picture.loadFromFile(files.write("short.wmf", wmfFile({}, 0, true).left(30))));
+}
+
+} // namespace
