@@ -141,7 +141,12 @@ Decoded decode(const QByteArray& file)
     if (file.startsWith("\xff\xfe")) {
         if (file.size() % 2 != 0)
             return {{}, false};
-        return {platform::textFromValueBytes(file.mid(2) + QByteArray(2, '\0')), true};
+        // Every unit, a stray zero included: the text must not end before the file does.
+        QString text;
+        text.reserve(file.size() / 2);
+        for (qsizetype i = 2; i + 1 < file.size(); i += 2)
+            text += QChar(char16_t(quint8(file[i]) | (quint8(file[i + 1]) << 8)));
+        return {text, true};
     }
     if (file.startsWith(kHeader4.toLatin1()))
         return {fromWindows1251(file), true};

@@ -270,6 +270,8 @@ TEST_F(RegFileTest, BrokenLinesAreNamed)
         {"Windows Registry Editor Version 5.00\r\n\"a\"=\"x\"\r\n", 2, "a value before any key"},
         {header + "[-HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Рисунки]\r\n\"a\"=\"x\"\r\n", 5, "being removed"},
         {QByteArray("\xff\xfe\x57", 3), 1, "neither UTF-16 nor UTF-8"},
+        {QByteArray("\xff\xfe", 2) + textValueBytes(QStringLiteral("Windows Registry Editor Version 5.00\r\n;") + QChar(0) + QStringLiteral("\r\nbroken")).chopped(2),
+         3, "not a key"}, // a zero does not end the file
         {"Windows Registry Editor Version 5.00\r\n\xc0\xc1\r\n", 1, "neither UTF-16 nor UTF-8"},
     };
     for (const Case& c : cases) {

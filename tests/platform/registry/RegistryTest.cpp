@@ -371,7 +371,10 @@ TEST_F(RegistryTest, StoreLivesUnderTheConfigFolderWithPrivateModes)
     EXPECT_EQ(Registry::defaultStorePath(), storePath());
     qputenv("XDG_CONFIG_HOME", "relative/dir");
     EXPECT_EQ(Registry::defaultStorePath(), qEnvironmentVariable("HOME") + QStringLiteral("/.config/vintrok/registry.sqlite3"));
-    qputenv("XDG_CONFIG_HOME", saved);
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
 
     const QString path = dir.filePath(QStringLiteral("config/vintrok/registry.sqlite3"));
     {
