@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus: small pictures of each format made with cjpeg, ImageMagick and by hand."""
+import os
+import struct
+import subprocess
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def out(fmt, name, data):
+    os.makedirs(os.path.join(HERE, 'corpus', fmt), exist_ok=True)
+    with open(os.path.join(HERE, 'corpus', fmt, name), 'wb') as f:
+        f.write(data)
+
+
+def emf_record(kind, body):
+    body += b'\0' * (-len(body) % 4)
+    return struct.pack('<II', kind, 8 + len(body)) + body
+
+
+def dib(rgb):
+    header = struct.pack('<IiiHHIIiiII', 40, 2, 2, 1, 24, 0, 16, 0, 0, 0, 0)
+    row = bytes([rgb[2], rgb[1], rgb[0]]) * 2 + b'\0\0'
+    return header + row * 2
+
+
+def emf():
+    r = b''
+    r += emf_record(39, struct.pack('<IIII', 1, 2, 0x0000ff, 4))          # hatched brush
+    r += emf_record(37, struct.pack('<I', 1))
+    r += emf_record(95, struct.pack('<IIIIIIIIIII', 3, 0, 0, 0, 0, 0x10000 | 0x1000, 4, 0, 0xff0000, 0, 0))
+    r += emf_record(37, struct.pack('<I', 3))
+    r += emf_record(17, struct.pack('<I', 8))                             # anisotropic
+    r += emf_record(9, struct.pack('<ii', 200, 200))
+    r += emf_record(11, struct.pack('<ii', 100, 100))
+    r += emf_record(33, b'')
+    r += emf_record(36, struct.pack('<6fI', 1, 0.2, -0.2, 1, 10, 5, 2))   # modify world transform
+    r += emf_record(43, struct.pack('<4i', 10, 10, 90, 190))
+    r += emf_record(42, struct.pack('<4i', 100, 10, 190, 100))
+    r += emf_record(47, struct.pack('<8i', 100, 100, 190, 190, 190, 145, 145, 190))
+    r += emf_record(34, struct.pack('<i', -1))
+    r += emf_record(59, b'')
+    r += emf_record(27, struct.pack('<ii', 20, 20))
+    r += emf_record(88, struct.pack('<4iI', 0, 0, 0, 0, 3) + struct.pack('<6h', 60, 0, 120, 60, 180, 20))
+    r += emf_record(61, b'')
+    r += emf_record(60, b'')
+    r += emf_record(63, struct.pack('<4i', 0, 0, 0, 0))
+    r += emf_record(91, struct.pack('<4iII', 0, 0, 0, 0, 2, 6) + struct.pack('<II', 3, 3)
+                    + struct.pack('<12h', 10, 150, 50, 150, 30, 190, 60, 150, 90, 150, 75, 190))
+    r += emf_record(30, struct.pack('<4i', 0, 0, 150, 200))
+    r += emf_record(81, struct.pack('<4i2i4iIIIIIIii', 0, 0, 0, 0, 120, 120, 0, 0, 2, 2, 80, 40, 120, 16, 0,
+                                    0xCC0020, 60, 60) + dib((0, 200, 0)))
+    font = struct.pack('<Iiiiii8B', 4, -24, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0) + 'Arial'.encode('utf-16-le')
+    r += emf_record(82, font + b'\0' * (32 * 2 - 10))
+    r += emf_record(37, struct.pack('<I', 4))
+    text = 'Hi'.encode('utf-16-le')
+    r += emf_record(84, struct.pack('<4iIff', 0, 0, 0, 0, 1, 0, 0)
+                    + struct.pack('<iiIII4iI', 20, 100, 2, 76, 0, 0, 0, 0, 0, 84) + text + struct.pack('<ii', 12, 12))
+    r += emf_record(14, struct.pack('<III', 0, 16, 20))
+    header = struct.pack('<4i4iIIIIHHIIIiiii', 0, 0, 100, 100, 0, 0, 2540, 2540, 0x464D4520, 0x10000,
+                         0, 0, 5, 0, 0, 0, 0, 1000, 1000, 254, 254)
+    data = emf_record(1, header) + r
+    return data[:48] + struct.pack('<I', len(data)) + data[52:]
+
+
+def wmf_record(function, params):
+    params += b'\0' * (len(params) % 2)
+    return struct.pack('<IH', 3 + len(params) // 2, function) + params
+
+
+def wmf(placeable):
+    r = b''
+    if not placeable:
+        r += wmf_record(0x020B, struct.pack('<hh', 0, 0))
+        r += wmf_record(0x020C, struct.pack('<hh', 100, 200))
+    r += wmf_record(0x02FC, struct.pack('<HIH', 2, 0x00ff00, 3))
+    r += wmf_record(0x012D, struct.pack('<H', 0))
+    r += wmf_record(0x02FA, struct.pack('<HhhI', 1, 3, 0, 0x0000ff))
+    r += wmf_record(0x012D, struct.pack('<H', 1))
+    r += wmf_record(0x0102, struct.pack('<H', 1))
+    r += wmf_record(0x041B, struct.pack('<4h', 90, 90, 10, 10))
+    r += wmf_record(0x061C, struct.pack('<6h', 20, 20, 190, 190, 110, 110))
+    r += wmf_record(0x0324, struct.pack('<H6h', 3, 100, 10, 190, 10, 150, 90))
+    r += wmf_record(0x0538, struct.pack('<HHH', 2, 3, 3) + struct.pack('<12h', 10, 150, 50, 150, 30, 190,
+                                                                      60, 150, 90, 150, 75, 190))
+    r += wmf_record(0x0817, struct.pack('<8h', 100, 10, 10, 100, 190, 190, 110, 110))
+    r += wmf_record(0x0F43, struct.pack('<IH8h', 0xCC0020, 0, 2, 2, 0, 0, 40, 40, 120, 10) + dib((200, 0, 200)))
+    r += wmf_record(0x02FB, struct.pack('<5h8B', -20, 0, 0, 0, 700, 0, 0, 0, 204, 0, 0, 0, 0) + b'Arial\0')
+    r += wmf_record(0x012D, struct.pack('<H', 2))
+    r += wmf_record(0x0521, struct.pack('<h', 2) + bytes([0xcf, 0xf0]) + struct.pack('<hh', 170, 20))
+    r += wmf_record(0x0A32, struct.pack('<hhhH4h', 130, 20, 3, 4, 0, 100, 200, 200) + b'abc\0'
+                    + struct.pack('<3h', 10, 10, 10))
+    r += wmf_record(0x0000, b'')
+    header = struct.pack('<HHHIHIH', 1, 9, 0x300, 9 + len(r) // 2, 3, 100, 0)
+    if not placeable:
+        return header + r
+    return struct.pack('<IH4hHIH', 0x9AC6CDD7, 0, 0, 0, 200, 200, 96, 0, 0) + header + r
+
+
+def raster():
+    with tempfile.TemporaryDirectory() as tmp:
+        src = os.path.join(tmp, 'src.ppm')
+        subprocess.run(['convert', '-size', '24x16', 'gradient:red-blue', src], check=True)
+        def jpeg(name, *args):
+            path = os.path.join(tmp, name)
+            subprocess.run(['cjpeg', *args, '-outfile', path, src], check=True)
+            out('jpg', name, open(path, 'rb').read())
+        jpeg('baseline.jpg')
+        jpeg('progressive.jpg', '-progressive')
+        jpeg('gray.jpg', '-grayscale')
+        jpeg('restart.jpg', '-restart', '1', '-sample', '1x1')
+        cmyk = os.path.join(tmp, 'cmyk.jpg')
+        subprocess.run(['convert', src, '-colorspace', 'CMYK', cmyk], check=True)
+        out('jpg', 'cmyk.jpg', open(cmyk, 'rb').read())
+        base = open(os.path.join(HERE, 'corpus', 'jpg', 'baseline.jpg'), 'rb').read()
+        tiff = b'II*\0\x08\0\0\0' + struct.pack('<HHHIHHI', 1, 0x0112, 3, 1, 6, 0, 0)
+        app1 = b'Exif\0\0' + tiff
+        out('jpg', 'exif.jpg', base[:2] + b'\xff\xe1' + struct.pack('>H', len(app1) + 2) + app1 + base[2:])
+        for name, args in [('mono.bmp', ['-monochrome', 'BMP3:']), ('rle8.bmp', ['-type', 'Palette', '-compress', 'RLE', 'BMP3:']),
+                           ('pal4.bmp', ['-colors', '8', '-type', 'Palette', '-depth', '4', 'BMP3:']),
+                           ('rgb24.bmp', ['-type', 'TrueColor', 'BMP3:']), ('v5.bmp', ['-type', 'TrueColorAlpha', 'BMP:'])]:
+            path = os.path.join(tmp, name)
+            subprocess.run(['convert', src, *args[:-1], args[-1] + path], check=True)
+            out('bmp', name, open(path, 'rb').read())
+        pngs = []
+        for size in (8, 16, 12):
+            png = os.path.join(tmp, f'i{size}.png')
+            subprocess.run(['convert', src, '-resize', f'{size}x{size}!', png], check=True)
+            pngs.append(png)
+        ico = os.path.join(tmp, 'several.ico')
+        subprocess.run(['convert', *pngs, ico], check=True)
+        out('ico', 'several.ico', open(ico, 'rb').read())
+
+
+raster()
+out('emf', 'shapes.emf', emf())
+out('wmf', 'placeable.wmf', wmf(True))
+out('wmf', 'window.wmf', wmf(False))
