@@ -1,0 +1,69 @@
+#pragma once
+// A fresh set of the game's windows per test, on the offscreen 1024 x 768 screen,
+// with slides at full speed, a fixed random source and recorded beeps and boxes.
+#include "app/Chasi.h"
+#include "app/Form1.h"
+#include "app/Windows.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Menu.h"
+#include "platform/Screen.h"
+#include "platform/System.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <random>
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Application::clearRecorded();
+        platform::FramePacer::setFrameTime(std::chrono::nanoseconds(0));
+        engine_.seed(12345);
+        platform::Random::setSourceForTests([this] { return uniform_(engine_); });
+        app::createWindows();
+        form = app::Form1;
+        chasi = app::Chasi;
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+
+    void TearDown() override
+    {
+        platform::Form::modalHookForTests() = nullptr;
+        platform::PopupMenu::popupHookForTests() = nullptr;
+        app::destroyWindows();
+        platform::Random::setSourceForTests(nullptr);
+        platform::Clock::setNowForTests(nullptr);
+    }
+
+    // The centre of tile n's panel in the main window's coordinates.
+    QPoint tileCentre(int n) const
+    {
+        return form->TilePanels[n]->mapTo(form, form->TilePanels[n]->rect().center());
+    }
+
+    void click(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(form->windowHandle(), button, {}, at);
+    }
+    void clickTile(int n) { click(tileCentre(n)); }
+    // Qt drops a movement to where the pointer already is, so come from a pixel aside.
+    void hover(const QPoint& at)
+    {
+        QTest::mouseMove(form->windowHandle(), at + QPoint(1, 1));
+        QTest::mouseMove(form->windowHandle(), at);
+    }
+
+    core::TilePositions positions() const { return form->tilePositions(); }
+
+    std::vector<unsigned> beeps() const { return platform::Application::beeps(); }
+
+    app::TForm1* form = nullptr;
+    app::TChasi* chasi = nullptr;
+
+private:
+    std::mt19937 engine_;
+    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
+};
