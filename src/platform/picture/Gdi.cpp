@@ -58,10 +58,19 @@ QPainterPath nearPart(const QPainterPath& target)
     return target.intersected(window);
 }
 
-QRegion regionOf(const QPainterPath& target)
+// The part of a clip shape that can matter: inside the drawing bounds. Converting only that part
+// keeps the scan conversion as small as the target, however large the shape.
+QRegion regionOf(const QPainterPath& target, const QRect& bounds)
 {
-    const QPainterPath near = nearPart(target);
-    if (farAway(near.controlPointRect()))
+    const QRectF window = QRectF(bounds).adjusted(-2, -2, 2, 2);
+    QPainterPath near = target;
+    if (!window.contains(target.controlPointRect())) {
+        QPainterPath windowPath;
+        windowPath.addRect(window);
+        near = farAway(target.controlPointRect()) ? nearPart(target).intersected(windowPath)
+                                                  : target.intersected(windowPath);
+    }
+    if (near.isEmpty() || farAway(near.controlPointRect()))
         return {};
     return QRegion(near.toFillPolygon().toPolygon(), near.fillRule());
 }
@@ -526,7 +535,7 @@ void Context::selectClipPath(ClipMode mode)
     if (!havePath_)
         return;
     path_.setFillRule(state_.fillRule);
-    combineClip(regionOf(path_), mode);
+    combineClip(regionOf(path_, bounds_.boundingRect()), mode);
     abortPath();
 }
 
@@ -534,14 +543,14 @@ void Context::intersectClip(const QRectF& logical)
 {
     QPainterPath path;
     path.addRect(logical.normalized());
-    combineClip(regionOf(logicalToTarget().map(path)), ClipMode::And);
+    combineClip(regionOf(logicalToTarget().map(path), bounds_.boundingRect()), ClipMode::And);
 }
 
 void Context::excludeClip(const QRectF& logical)
 {
     QPainterPath path;
     path.addRect(logical.normalized());
-    combineClip(regionOf(logicalToTarget().map(path)), ClipMode::Diff);
+    combineClip(regionOf(logicalToTarget().map(path), bounds_.boundingRect()), ClipMode::Diff);
 }
 
 void Context::clipToDeviceRegion(const std::optional<QRegion>& device, ClipMode mode)
