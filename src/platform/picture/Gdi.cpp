@@ -400,6 +400,10 @@ void Context::text(QPointF reference, const QString& text, const std::vector<dou
         for (double a : advances)
             width += a * xScale;
     }
+    if (!(std::abs(width) < kFarAway)) {
+        painter_.restore();
+        return;
+    }
     double x = 0, y = 0;
     if ((state_.textAlign & kTaCenter) == kTaCenter)
         x = -width / 2;
@@ -413,7 +417,7 @@ void Context::text(QPointF reference, const QString& text, const std::vector<dou
         y = metrics.ascent();
 
     painter_.translate(anchor);
-    painter_.rotate(-state_.font.escapement / 10.0);
+    painter_.rotate(-(state_.font.escapement / 10.0));
     if (state_.opaqueBackground)
         painter_.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
                           state_.backgroundColour);
