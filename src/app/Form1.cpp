@@ -3,6 +3,7 @@
 #include "app/Windows.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/registry/Registry.h"
 #include "records/Moved.h"
 
 #include <QCloseEvent>
@@ -32,7 +33,13 @@ TForm1::TForm1() : platform::Form(platform::FormBorder::ToolWindow, false)
     platform::guarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    for (records::TMoved*& window : TileWindows) {
+        delete window;
+        window = nullptr;
+    }
+}
 
 void TForm1::wireMenu()
 {
@@ -53,6 +60,17 @@ void TForm1::FormCreate()
     NumberFont.Color = platform::clWindowText;
     HighlightFont = NumberFont;
     HighlightFont.Color = platform::clBlue;
+
+    // A registry error is shown and ends the loading; what was not read keeps its
+    // start value, and the board is built all the same.
+    Registry = std::make_unique<platform::Registry>();
+    platform::guarded([this] {
+        InitReg();
+        LoadRecords();
+        BuildRecentList();
+        LoadSettings();
+        LoadFonts();
+    });
 
     Style = StyleStandard;
     TileHeight = 50;
@@ -115,6 +133,8 @@ void TForm1::BuildTiles()
 
 void TForm1::FormDestroy()
 {
+    // An error skips the remaining saving steps; the windows go all the same.
+    platform::guarded([this] { SaveAtExit(); });
     for (int i = 1; i <= core::kTileCount; ++i) {
         delete TileWindows[i];
         TileWindows[i] = nullptr;

@@ -10,7 +10,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
+namespace platform {
+class Registry;
+}
 namespace records {
 class TMoved;
 }
@@ -30,6 +34,7 @@ public:
     std::array<platform::Panel*, 16> TilePanels{};
     std::array<platform::Image*, 16> TileImages{};
     std::array<platform::Label*, 16> TileLabels{};
+    std::unique_ptr<platform::Registry> Registry;
     std::uint8_t Style = StyleStandard;
     int TileHeight = 50;
     int TileWidth = 50;
@@ -58,6 +63,24 @@ public:
     void LoadIconsAtStartUp();
     void VihodClick(platform::MenuItem* sender);
 
+    // The registry store: the key tree, loading at start, saving at exit, and the
+    // settings the settings dialog confirms.
+    void InitReg();
+    void LoadRecords();
+    void LoadSettings();
+    void LoadFonts();
+    void SaveAtExit();
+    void StoreRecords();
+    void StoreLastUser();
+    void StoreFonts();
+    void StoreHintModes();
+    void StoreTileLooks();
+
+    // Recent pictures.
+    void BuildRecentList();
+    void SaveRecentList();
+    QStringList recentPictures() const;
+
     // Board and moves.
     core::CellSize cellSize() const { return {TileWidth, TileHeight}; }
     core::TilePositions tilePositions() const;
@@ -76,6 +99,7 @@ public:
 
     // Records.
     void HandleWin();
+    void storeWonRecords();
     void Inputname();
     void ChempClick(platform::MenuItem* sender);
 

@@ -36,6 +36,7 @@ void TForm1::HandleWin()
         nameAsked = true;
         core::InsertRecord(TimeRecords[Level - 1], place,
                            records::chempT{PlayerName, platform::Clock::nowAsDateTime(), time});
+        storeWonRecords();
         showTable(Chempions->TimeP);
     }
     const int moves = Chasi->moves();
@@ -44,9 +45,20 @@ void TForm1::HandleWin()
             Inputname();
         core::InsertRecord(MoveRecords[Level - 1], place,
                            records::chempM{PlayerName, platform::Clock::nowAsDateTime(), moves});
+        storeWonRecords();
         showTable(Chempions->Moves);
     }
     Chasi->hide();
+}
+
+void TForm1::storeWonRecords()
+{
+    // Stored at once, as the exit stores them, so a game that dies before its exit
+    // keeps the result; a failure here is shown and the exit tries again.
+    platform::guarded([this] {
+        InitReg();
+        StoreRecords();
+    });
 }
 
 void TForm1::Inputname()

@@ -1,6 +1,8 @@
 // The main window at start and the moves of clicked tiles.
 #include "GameFixture.h"
 
+#include "platform/registry/Registry.h"
+
 #include <QEvent>
 
 namespace {
@@ -50,15 +52,32 @@ TEST_F(Board, StartsSolvedInAToolWindowCentredOnTheScreen)
     EXPECT_FALSE(chasi->isVisible());
 }
 
-TEST_F(Board, BevelCodesOutsideTheTableLeaveTheNewPanelsBevels)
+TEST_F(Board, TilesTakeTheirLookFromTheStoredSettings)
 {
-    form->sqinner = 7;
-    form->sqouter = -1;
-    for (int n = 1; n <= 15; ++n)
-        delete form->TilePanels[n];
-    form->FormCreate();
-    EXPECT_EQ(form->TilePanels[1]->bevelInner(), platform::BevelCut::None);
-    EXPECT_EQ(form->TilePanels[1]->bevelOuter(), platform::BevelCut::Raised);
+    struct Case { int inner, outer; platform::BevelCut expectedInner, expectedOuter; };
+    const Case cases[] = {
+        {1, 2, platform::BevelCut::Lowered, platform::BevelCut::None},
+        {0, 1, platform::BevelCut::Raised, platform::BevelCut::Lowered},
+        {7, -1, platform::BevelCut::None, platform::BevelCut::Raised}, // unknown codes: a new panel's bevels
+    };
+    for (const Case& c : cases) {
+        {
+            platform::Registry store(storePath());
+            store.SetRootKey(platform::HKEY_LOCAL_MACHINE);
+            store.OpenKey(QStringLiteral("\\Software\\Vintrok\\Сдвигунки\\Настройка"), true);
+            store.WriteInteger(QStringLiteral("sqinner"), c.inner);
+            store.WriteInteger(QStringLiteral("sqouter"), c.outer);
+            store.WriteInteger(QStringLiteral("sqbwidth"), 3);
+        }
+        app::destroyWindows();
+        app::createWindows();
+        form = app::Form1;
+        for (int n : {1, 15}) {
+            EXPECT_EQ(form->TilePanels[n]->bevelInner(), c.expectedInner) << c.inner;
+            EXPECT_EQ(form->TilePanels[n]->bevelOuter(), c.expectedOuter) << c.outer;
+            EXPECT_EQ(form->TilePanels[n]->bevelWidth(), 3);
+        }
+    }
 }
 
 TEST_F(Board, AClickSlidesTheRunInCellOrderAndCountsTheMove)
@@ -140,7 +159,7 @@ TEST_F(Board, PopupMenuItems)
                                      "Рисунок", "Рабочий стол"}));
     EXPECT_TRUE(form->standart->Checked && form->standart->Default);
     EXPECT_FALSE(form->Previev->Visible);
-    EXPECT_EQ(form->pict->Count(), 3);
+    EXPECT_EQ(form->pict->Count(), 13); // preview, load, separator, ten recent pictures
     EXPECT_EQ(form->ImageList1.Count(), 9);
     EXPECT_EQ(form->Vihod->ImageIndex, 1);
     EXPECT_EQ(form->ImageList1.at(8).size(), QSize(32, 32));

@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/System.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <random>
@@ -18,6 +19,9 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Every test starts with an empty registry store of its own.
+        ASSERT_TRUE(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
         platform::Application::clearRecorded();
         platform::FramePacer::setFrameTime(std::chrono::nanoseconds(0));
         engine_.seed(12345);
@@ -63,7 +67,10 @@ protected:
     app::TForm1* form = nullptr;
     app::TChasi* chasi = nullptr;
 
+    QString storePath() const { return config_.path() + QStringLiteral("/vintrok/registry.sqlite3"); }
+
 private:
+    QTemporaryDir config_;
     std::mt19937 engine_;
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };

@@ -1,0 +1,234 @@
+// What the game keeps in the registry store: defaults at first start, loading,
+// saving at exit and the records of a win.
+#include "GameFixture.h"
+
+#include "core/DateTime.h"
+#include "records/InBox.h"
+
+#include "platform/registry/Registry.h"
+#include "settings/RegistryLayout.h"
+
+#include <QDir>
+
+using namespace settings;
+
+namespace {
+
+using Values = std::map<QString, QVariant>;
+
+} // namespace
+
+class Persistence : public GameFixture {
+protected:
+    // A second connection to the game's store, as another program would have.
+    platform::Registry& store()
+    {
+        if (!store_) {
+            store_ = std::make_unique<platform::Registry>(storePath());
+            store_->SetRootKey(platform::HKEY_LOCAL_MACHINE);
+        }
+        return *store_;
+    }
+
+    Values valuesOf(const QString& key)
+    {
+        Values values;
+        EXPECT_TRUE(store().OpenKey(key, false)) << key.toStdString();
+        for (const QString& name : store().GetValueNames()) {
+            const auto value = store().readValue(name);
+            if (value->type == platform::REG_DWORD)
+                values[name] = store().ReadInteger(name);
+            else if (value->type == platform::REG_SZ)
+                values[name] = store().ReadString(name);
+            else
+                values[name] = store().ReadFloat(name);
+        }
+        return values;
+    }
+
+    QStringList subkeysOf(const QString& key)
+    {
+        EXPECT_TRUE(store().OpenKey(key, false));
+        return store().GetKeyNames();
+    }
+
+    // Exits the game and starts it again; `meanwhile` changes the store between runs.
+    void restart(const std::function<void()>& meanwhile = {})
+    {
+        platform::guarded([this] { form->FormDestroy(); });
+        app::destroyWindows();
+        if (meanwhile)
+            meanwhile();
+        app::createWindows();
+        form = app::Form1;
+        chasi = app::Chasi;
+    }
+
+    void writeInKey(const QString& key, const std::function<void(platform::Registry&)>& write)
+    {
+        store().OpenKey(key, true);
+        write(store());
+    }
+
+    std::unique_ptr<platform::Registry> store_;
+};
+
+TEST_F(Persistence, FirstStartWritesExactlyTheDefaults)
+{
+    for (const QString& key : kKeyTree)
+        EXPECT_TRUE(store().KeyExists(key)) << key.toStdString();
+    EXPECT_EQ(valuesOf(kSettingsKey), (Values{{"PictShowNum", 0}, {"PictShowPart", 0}, {"sqinner", 0},
+                                              {"sqouter", 0}, {"sqbwidth", 1}, {"sqbordst", 0},
+                                              {"sqbordwidth", 1}, {"slowly", 1}}));
+    const Values font1{{"Name", "Arial"}, {"Color", int(0x80000008)}, {"fsBold", 0},
+                       {"fsItalic", 0},   {"fsUnderline", 0},         {"fsStrikeOut", 0}};
+    Values font2 = font1;
+    font2["Color"] = 0x00FF0000;
+    EXPECT_EQ(valuesOf(kFont1Key), font1);
+    EXPECT_EQ(valuesOf(kFont2Key), font2);
+    EXPECT_TRUE(valuesOf(kPicturesKey).empty());
+    EXPECT_TRUE(subkeysOf(kByTimeKey).isEmpty());
+    EXPECT_TRUE(subkeysOf(kByMovesKey).isEmpty());
+    EXPECT_TRUE(platform::Application::shownErrors().isEmpty());
+}
+
+TEST_F(Persistence, StoredSettingsAreLoadedAndDamagedHintModesBecomeZero)
+{
+    restart([this] {
+        writeInKey(kSettingsKey, [](platform::Registry& r) {
+            r.WriteString("PictShowNum", "3"); // text where an integer belongs
+            r.WriteInteger("PictShowPart", 2);
+            r.WriteBool("slowly", false);
+            r.WriteBool("sqbordst", true);
+            r.WriteInteger("sqbordwidth", 4);
+            r.WriteString("LastUser", "Маша");
+        });
+        writeInKey(kFont2Key, [](platform::Registry& r) {
+            r.WriteString("Name", "DejaVu Serif");
+            r.WriteInteger("Color", 0x000000FF);
+            r.WriteBool("fsItalic", true);
+        });
+    });
+    EXPECT_EQ(form->PictShowNum, 0);
+    store().OpenKey(kSettingsKey, false);
+    EXPECT_EQ(store().ReadInteger("PictShowNum"), 0); // written back as an integer
+    EXPECT_EQ(form->PictShowPart, 2);
+    EXPECT_FALSE(form->slowly);
+    EXPECT_TRUE(form->sqbordst);
+    EXPECT_EQ(form->TilePanels[7]->borderStyle(), platform::BorderStyle::Single);
+    EXPECT_EQ(form->TilePanels[7]->borderWidth(), 4);
+    EXPECT_EQ(form->PlayerName, QStringLiteral("Маша"));
+    EXPECT_EQ(form->HighlightFont.Name, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(form->HighlightFont.Color, 0x000000FFu);
+    EXPECT_TRUE(form->HighlightFont.Italic);
+    EXPECT_EQ(form->HighlightFont.Height, -16); // heights are never stored
+    EXPECT_EQ(form->NumberFont.Name, QStringLiteral("Arial"));
+}
+
+TEST_F(Persistence, WithoutALastUserThePlayerIsTheAccountsOwner)
+{
+    EXPECT_EQ(form->PlayerName, platform::registeredOwner());
+    // The exit writes a last user only when there is a name.
+    form->PlayerName.clear();
+    restart();
+    store().OpenKey(kSettingsKey, false);
+    EXPECT_FALSE(store().ValueExists("LastUser"));
+}
+
+TEST_F(Persistence, SettingsAreReadOnlyAtStartUp)
+{
+    writeInKey(kSettingsKey, [](platform::Registry& r) { r.WriteInteger("PictShowNum", 4); });
+    hover(tileCentre(12));
+    form->NewClick(form->New);
+    EXPECT_EQ(form->PictShowNum, 0);
+}
+
+TEST_F(Persistence, RecordsKeysAndTheExit)
+{
+    // Place 10 of level 3 by moves is chM103; place 1 of level 3 is chM13.
+    EXPECT_EQ(moveRecordKey(10, 3), kByMovesKey + "\\chM103");
+    EXPECT_EQ(moveRecordKey(1, 3), kByMovesKey + "\\chM13");
+    EXPECT_EQ(timeRecordKey(3, 2), kByTimeKey + "\\chT32");
+
+    writeInKey(moveRecordKey(10, 3), [](platform::Registry& r) {
+        r.WriteString("Name", "Петя");
+        r.WriteInteger("Result", 77);
+        r.WriteDateTime("DateTime", 45000.5);
+    });
+    writeInKey(timeRecordKey(2, 1), [](platform::Registry& r) { r.WriteString("Name", "Только имя"); });
+    restart();
+    EXPECT_EQ(form->MoveRecords[2][9].Name, QStringLiteral("Петя"));
+    EXPECT_EQ(form->MoveRecords[2][9].Result, 77);
+    EXPECT_DOUBLE_EQ(form->MoveRecords[2][9].DateTime, 45000.5);
+    EXPECT_EQ(form->TimeRecords[0][1].Name, QStringLiteral("Только имя"));
+    EXPECT_EQ(form->TimeRecords[0][1].Result, 0.0);
+
+    form->TimeRecords[1][0] = {QStringLiteral("Оля"), 46000.25, core::secondsToDays(65)};
+    restart();
+    // Only used entries are written; the name-only key stays as it was.
+    EXPECT_EQ(valuesOf(timeRecordKey(2, 1)), (Values{{"Name", "Только имя"}}));
+    EXPECT_EQ(valuesOf(timeRecordKey(1, 2)),
+              (Values{{"Name", "Оля"}, {"Result", core::secondsToDays(65)}, {"DateTime", 46000.25}}));
+    EXPECT_EQ(subkeysOf(kByTimeKey).size(), 2);
+    EXPECT_EQ(subkeysOf(kByMovesKey), QStringList{"chM103"});
+    // The recent pictures are written as ten values, empty ones included.
+    const Values pictures = valuesOf(kPicturesKey);
+    EXPECT_EQ(pictures.size(), 10u);
+    EXPECT_EQ(pictures.at("pict10"), QString());
+}
+
+TEST_F(Persistence, AWrongTypedRecordIsReportedAndTheRestStillLoads)
+{
+    writeInKey(timeRecordKey(1, 1), [](platform::Registry& r) {
+        r.WriteString("Name", "Вова");
+        r.WriteString("Result", "быстро");
+        r.WriteDateTime("DateTime", 45000.0);
+    });
+    writeInKey(moveRecordKey(1, 1), [](platform::Registry& r) {
+        r.WriteString("Name", "Гена");
+        r.WriteInteger("Result", 50);
+        r.WriteDateTime("DateTime", 45000.0);
+    });
+    platform::Application::clearRecorded();
+    restart();
+    EXPECT_EQ(platform::Application::shownErrors(), QStringList{"Invalid data type for 'Result'"});
+    EXPECT_EQ(form->TimeRecords[0][0].Result, 0.0);
+    EXPECT_EQ(form->MoveRecords[0][0].Result, 50);
+    EXPECT_EQ(form->sqbwidth, 1);
+    // The damaged entry is not in use, so the exit leaves its key alone.
+    restart();
+    store().OpenKey(timeRecordKey(1, 1), false);
+    EXPECT_EQ(store().ReadString("Result"), QStringLiteral("быстро"));
+}
+
+TEST_F(Persistence, ARegistryErrorAtStartUpStillGivesTheBoard)
+{
+    writeInKey(kSettingsKey, [](platform::Registry& r) { r.WriteString("sqbwidth", "широко"); });
+    platform::Application::clearRecorded();
+    restart();
+    EXPECT_EQ(platform::Application::shownErrors(), QStringList{"Failed to get data for 'sqbwidth'"});
+    for (int n = 1; n <= 15; ++n)
+        ASSERT_NE(form->TilePanels[n], nullptr);
+    EXPECT_EQ(form->sqbwidth, 1);
+    EXPECT_TRUE(form->slowly);
+    EXPECT_EQ(form->NumberFont.Name, QStringLiteral("Arial"));
+}
+
+TEST_F(Persistence, TheRecordsOfAWinAreStoredAtOnce)
+{
+    platform::Form::modalHookForTests() = [](platform::Form* box) {
+        auto* inbox = dynamic_cast<records::TInBox*>(box);
+        inbox->Edit1->setText(QStringLiteral("Дима"));
+        inbox->BitBtn1Click();
+    };
+    clickTile(15);
+    app::GameRunning = true;
+    form->Level = 2;
+    chasi->show();
+    chasi->TimPan->setCaption(QStringLiteral("00:01:05"));
+    clickTile(15);
+    // Before any exit, both entries are in the store.
+    EXPECT_EQ(valuesOf(moveRecordKey(1, 2)).at("Result"), 1);
+    EXPECT_EQ(valuesOf(moveRecordKey(1, 2)).at("Name"), QStringLiteral("Дима"));
+    EXPECT_DOUBLE_EQ(valuesOf(timeRecordKey(1, 2)).at("Result").toDouble(), core::secondsToDays(65));
+}
