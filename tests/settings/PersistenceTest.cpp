@@ -232,3 +232,35 @@ TEST_F(Persistence, TheRecordsOfAWinAreStoredAtOnce)
     EXPECT_EQ(valuesOf(moveRecordKey(1, 2)).at("Name"), QStringLiteral("Дима"));
     EXPECT_DOUBLE_EQ(valuesOf(timeRecordKey(1, 2)).at("Result").toDouble(), core::secondsToDays(65));
 }
+
+TEST_F(Persistence, ConfirmedSettingsStoreAllTwentyValues)
+{
+    form->NumberFont.Name = QStringLiteral("DejaVu Sans");
+    form->NumberFont.Bold = true;
+    form->HighlightFont.Color = 0x00123456;
+    form->HighlightFont.StrikeOut = true;
+    form->PictShowNum = 7;
+    form->PictShowPart = 3;
+    form->sqinner = -1;
+    form->sqouter = 2;
+    form->sqbwidth = 5;
+    form->sqbordst = true;
+    form->sqbordwidth = 0;
+    form->slowly = false;
+    form->PlayerName = QStringLiteral("не сохраняется здесь");
+    store().DeleteKey(kGameKey); // a tree removed while the game ran is made again
+
+    form->InitReg();
+    form->StoreFonts();
+    form->StoreHintModes();
+    form->StoreTileLooks();
+
+    EXPECT_EQ(valuesOf(kFont1Key), (Values{{"Name", "DejaVu Sans"}, {"Color", int(0x80000008)}, {"fsBold", 1},
+                                           {"fsItalic", 0}, {"fsUnderline", 0}, {"fsStrikeOut", 0}}));
+    EXPECT_EQ(valuesOf(kFont2Key), (Values{{"Name", "Arial"}, {"Color", 0x00123456}, {"fsBold", 0},
+                                           {"fsItalic", 0}, {"fsUnderline", 0}, {"fsStrikeOut", 1}}));
+    EXPECT_EQ(valuesOf(kSettingsKey), (Values{{"PictShowNum", 7}, {"PictShowPart", 3}, {"sqinner", -1},
+                                              {"sqouter", 2}, {"sqbwidth", 5}, {"sqbordst", 1},
+                                              {"sqbordwidth", 0}, {"slowly", 0}}));
+    EXPECT_TRUE(subkeysOf(kByTimeKey).isEmpty());
+}
