@@ -75,6 +75,16 @@ QColor bevelBottom(BevelCut cut)
 }
 } // namespace
 
+ControlWidget::ControlWidget(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void ControlWidget::mousePressEvent(QMouseEvent* e) { mousePress(this, e); }
+void ControlWidget::mouseReleaseEvent(QMouseEvent* e) { mouseRelease(this, this, e); }
+void ControlWidget::mouseMoveEvent(QMouseEvent*) { mouseMove(this); }
+void ControlWidget::contextMenuEvent(QContextMenuEvent* e) { contextMenu(e); }
+
 // ---- Panel -----------------------------------------------------------------
 
 // The panel's client area: it draws the bevels and the caption and hands its mouse
@@ -98,10 +108,9 @@ private:
     Panel* panel_;
 };
 
-Panel::Panel(QWidget* parent) : QWidget(parent)
+Panel::Panel(QWidget* parent) : ControlWidget(parent)
 {
     client_ = new PanelClient(this);
-    setMouseTracking(true);
     layoutClient();
 }
 
@@ -189,17 +198,10 @@ void Panel::paintClient(QPainter& painter)
     }
 }
 
-void Panel::mousePressEvent(QMouseEvent* e) { mousePress(this, e); }
-void Panel::mouseReleaseEvent(QMouseEvent* e) { mouseRelease(this, this, e); }
-void Panel::mouseMoveEvent(QMouseEvent*) { mouseMove(this); }
-void Panel::contextMenuEvent(QContextMenuEvent* e) { contextMenu(e); }
 
 // ---- Image -----------------------------------------------------------------
 
-Image::Image(QWidget* parent) : QWidget(parent)
-{
-    setMouseTracking(true);
-}
+Image::Image(QWidget* parent) : ControlWidget(parent) {}
 
 void Image::setBitmap(const QImage& bitmap)
 {
@@ -244,16 +246,11 @@ void Image::paintEvent(QPaintEvent*)
         painter.drawImage(target, bitmap_);
 }
 
-void Image::mousePressEvent(QMouseEvent* e) { mousePress(this, e); }
-void Image::mouseReleaseEvent(QMouseEvent* e) { mouseRelease(this, this, e); }
-void Image::mouseMoveEvent(QMouseEvent*) { mouseMove(this); }
-void Image::contextMenuEvent(QContextMenuEvent* e) { contextMenu(e); }
 
 // ---- Label -----------------------------------------------------------------
 
-Label::Label(QWidget* parent) : QWidget(parent)
+Label::Label(QWidget* parent) : ControlWidget(parent)
 {
-    setMouseTracking(true);
     adjustSize();
 }
 
@@ -346,10 +343,6 @@ void Label::paintEvent(QPaintEvent*)
     painter.drawText(rect(), static_cast<int>(alignment_) | Qt::TextSingleLine, caption_);
 }
 
-void Label::mousePressEvent(QMouseEvent* e) { mousePress(this, e); }
-void Label::mouseReleaseEvent(QMouseEvent* e) { mouseRelease(this, this, e); }
-void Label::mouseMoveEvent(QMouseEvent*) { mouseMove(this); }
-void Label::contextMenuEvent(QContextMenuEvent* e) { contextMenu(e); }
 
 void notifyFontFollowers(QWidget* holder)
 {

@@ -40,6 +40,19 @@ private:
     bool pressed_ = false;
 };
 
+// A widget that is a control: its mouse input raises the control's events, with
+// itself as Sender.
+class ControlWidget : public QWidget, public Control {
+public:
+    explicit ControlWidget(QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
 // Anything whose font its child labels may follow.
 class FontSource {
 public:
@@ -51,7 +64,7 @@ public:
 // Returns the rectangle inside the rings.
 QRect frame3D(class QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight, int width);
 
-class Panel : public QWidget, public Control, public FontSource {
+class Panel : public ControlWidget, public FontSource {
 public:
     explicit Panel(QWidget* parent = nullptr);
 
@@ -82,10 +95,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class PanelClient;
@@ -106,7 +115,7 @@ private:
 };
 
 // A picture area: a bitmap drawn unscaled or stretched, or any drawable picture.
-class Image : public QWidget, public Control {
+class Image : public ControlWidget {
 public:
     using Drawer = std::function<void(QPainter&, const QRect&)>;
 
@@ -123,10 +132,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QImage bitmap_;
@@ -137,7 +142,7 @@ private:
 
 // A line of text. With AutoSize it takes the size of its text; with ParentFont it
 // follows the font of the panel or window that holds it, also when that changes.
-class Label : public QWidget, public Control {
+class Label : public ControlWidget {
 public:
     explicit Label(QWidget* parent = nullptr);
 
@@ -157,10 +162,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void adjustSize();

@@ -21,38 +21,32 @@ void TForm1::LoadRecords()
 {
     // A damaged value costs only its own field: the rest of the tables still load.
     QString firstProblem;
-    auto read = [&](const auto& readValue) {
-        try {
-            readValue();
-        } catch (const platform::Error& e) {
-            if (firstProblem.isEmpty())
-                firstProblem = e.message();
-        }
+    auto loadEntry = [&](auto& entry, const QString& key, auto readResult) {
+        entry = {};
+        if (!Registry->KeyExists(key))
+            return;
+        Registry->OpenKey(key, true);
+        auto read = [&](const char* name, auto assign) {
+            const QString value = QString::fromLatin1(name);
+            if (!Registry->ValueExists(value))
+                return;
+            try {
+                assign(value);
+            } catch (const platform::Error& e) {
+                if (firstProblem.isEmpty())
+                    firstProblem = e.message();
+            }
+        };
+        read("Name", [&](const QString& v) { entry.Name = Registry->ReadString(v); });
+        read("Result", [&](const QString& v) { entry.Result = readResult(v); });
+        read("DateTime", [&](const QString& v) { entry.DateTime = Registry->ReadDateTime(v); });
     };
     for (int level = 1; level <= records::kLevels; ++level) {
         for (int place = 1; place <= core::kRecordPlaces; ++place) {
-            records::chempT& t = TimeRecords[level - 1][place - 1];
-            t = {};
-            if (Registry->KeyExists(timeRecordKey(place, level))) {
-                Registry->OpenKey(timeRecordKey(place, level), true);
-                if (Registry->ValueExists(QStringLiteral("Name")))
-                    read([&] { t.Name = Registry->ReadString(QStringLiteral("Name")); });
-                if (Registry->ValueExists(QStringLiteral("Result")))
-                    read([&] { t.Result = Registry->ReadDateTime(QStringLiteral("Result")); });
-                if (Registry->ValueExists(QStringLiteral("DateTime")))
-                    read([&] { t.DateTime = Registry->ReadDateTime(QStringLiteral("DateTime")); });
-            }
-            records::chempM& m = MoveRecords[level - 1][place - 1];
-            m = {};
-            if (Registry->KeyExists(moveRecordKey(place, level))) {
-                Registry->OpenKey(moveRecordKey(place, level), true);
-                if (Registry->ValueExists(QStringLiteral("Name")))
-                    read([&] { m.Name = Registry->ReadString(QStringLiteral("Name")); });
-                if (Registry->ValueExists(QStringLiteral("Result")))
-                    read([&] { m.Result = Registry->ReadInteger(QStringLiteral("Result")); });
-                if (Registry->ValueExists(QStringLiteral("DateTime")))
-                    read([&] { m.DateTime = Registry->ReadDateTime(QStringLiteral("DateTime")); });
-            }
+            loadEntry(TimeRecords[level - 1][place - 1], timeRecordKey(place, level),
+                      [&](const QString& v) { return Registry->ReadDateTime(v); });
+            loadEntry(MoveRecords[level - 1][place - 1], moveRecordKey(place, level),
+                      [&](const QString& v) { return Registry->ReadInteger(v); });
         }
     }
     if (!firstProblem.isEmpty())
