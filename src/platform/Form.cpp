@@ -4,6 +4,8 @@
 #include "platform/Screen.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
@@ -207,6 +209,20 @@ void Form::closeEvent(QCloseEvent* event)
     if (modalLoop_ && modalResult_ == mrNone)
         modalResult_ = mrCancel;
     event->accept();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the window's default button, wherever the focus is.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 std::function<void(Form*)>& Form::modalHookForTests()
