@@ -1,0 +1,303 @@
+# Shared helpers of the end-to-end tests: each test script sources this file with the
+# path of the built sdvigunki as its first argument.
+#
+# A test gets its own Xvfb (1024 x 768 x 24) on a free display, openbox, and a fresh
+# HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR in a temporary directory. Everything it
+# starts is stopped when the script exits, whatever the reason.
+#
+# Positions come from xwininfo, pictures from `xwd -root` read by ImageMagick. Nothing
+# waits a fixed time: every wait polls for its condition until a deadline.
+
+set -euo pipefail
+
+GAME=${1:?usage: $0 path/to/sdvigunki}
+readonly GAME
+readonly SCREEN_W=1024 SCREEN_H=768
+readonly TITLE="Сдвигунки"
+
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/sdv-e2e.XXXXXX")
+XVFB_PID="" WM_PID="" GAME_PID=""
+MAIN_WIN="" CLIENT_X=0 CLIENT_Y=0
+SHOT_SEQ=0
+
+cleanup() {
+    local status=$?
+    local pid
+    for pid in "$GAME_PID" "$WM_PID" "$XVFB_PID"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    if [ "$status" -ne 0 ] && [ -n "${E2E_KEEP:-}" ]; then
+        echo "kept $E2E_DIR" >&2
+    else
+        rm -rf "$E2E_DIR"
+    fi
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${E2E_SHOTS:-}" ] && [ -n "${DISPLAY:-}" ]; then
+        mkdir -p "$E2E_SHOTS"
+        xwd -root -silent | convert xwd:- "$E2E_SHOTS/$(basename "$0" .sh)-failure.png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+note() { echo "-- [${SECONDS}s] $*"; }
+
+# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
+wait_until() {
+    local limit=$1
+    shift
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# ---------------------------------------------------------------- X server, window manager
+
+start_x() {
+    local fifo="$E2E_DIR/displayfd"
+    mkfifo "$fifo"
+    Xvfb -displayfd 9 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
+        9>"$fifo" >"$E2E_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local number=""
+    # Xvfb writes its display number once it accepts connections.
+    read -r -t 20 number <"$fifo" || true
+    [ -n "$number" ] || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+    export DISPLAY=":$number"
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_wm() {
+    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_until 20 wm_running || fail "openbox did not start"
+}
+
+# A fresh home for every run of the game: nothing left from an earlier test.
+fresh_home() {
+    local home
+    home=$(mktemp -d "$E2E_DIR/home.XXXXXX")
+    mkdir -p "$home/.config" "$home/runtime"
+    chmod 700 "$home/runtime"
+    export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/runtime"
+}
+
+setup_display() {
+    start_x
+    start_wm
+}
+
+# ---------------------------------------------------------------- windows
+
+# Prints "x y width height map-state override-redirect" of a window's client area.
+win_info() {
+    xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        /Map State:/ { m = $NF }
+        /Override Redirect State:/ { o = $NF }
+        END { print x, y, w, h, m, o }'
+}
+
+win_geometry() { win_info "$1" | awk '{ print $1, $2, $3, $4 }'; }
+win_viewable() { [ "$(win_info "$1" | awk '{ print $5 }')" = IsViewable ]; }
+win_gone() { ! win_viewable "$1"; }
+
+# The frame the window manager put around a window: "left right top bottom".
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *\([0-9, ]*\)$/\1/p' | tr -d ','
+}
+
+# The game's viewable windows that bypass the window manager, such as popup menus.
+override_redirect_windows() {
+    local id
+    for id in $(game_windows); do
+        if [ "$(win_info "$id" | awk '{ print $5, $6 }')" = "IsViewable yes" ]; then
+            echo "$id"
+        fi
+    done
+}
+
+# Viewable client windows with the exact title, whatever frame they are in.
+windows_titled() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+
+# Viewable windows that belong to the game's process.
+game_windows() {
+    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null || true
+}
+
+# ---------------------------------------------------------------- the game
+
+start_game() {
+    fresh_home
+    "$GAME" >"$E2E_DIR/game.log" 2>&1 &
+    GAME_PID=$!
+    wait_until 20 main_window_shown || fail "the main window did not appear"
+    read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
+    # Openbox gives the window its frame once it has managed it.
+    wait_until 10 has_frame "$MAIN_WIN" || fail "the main window got no frame"
+    wait_for_board_drawn
+}
+
+main_window_shown() {
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended at start-up: $(cat "$E2E_DIR/game.log")"
+    local ids
+    ids=$(windows_titled "$TITLE")
+    [ "$(echo "$ids" | grep -c .)" -eq 1 ] || return 1
+    MAIN_WIN=$ids
+}
+
+has_frame() { [ -n "$(frame_extents "$1")" ]; }
+
+# Waits for the game to end by itself and returns its exit status.
+wait_game_exit() {
+    local limit=$1
+    wait_until "$limit" game_ended || fail "the game is still running after ${limit}s"
+    local status=0
+    wait "$GAME_PID" || status=$?
+    GAME_PID=""
+    return "$status"
+}
+
+game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null || zombie "$GAME_PID"; }
+zombie() { [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = Z ]; }
+
+# ---------------------------------------------------------------- mouse and keyboard
+
+# Points in the main window's client area.
+click_client() { xdotool mousemove "$((CLIENT_X + $1))" "$((CLIENT_Y + $2))" click "${3:-1}"; }
+move_client() { xdotool mousemove "$((CLIENT_X + $1))" "$((CLIENT_Y + $2))"; }
+
+# The board's frame: hovering it clears the highlight of a hovered tile.
+park_mouse_on_frame() {
+    move_client 3 3
+    move_client 2 2
+}
+
+# Cell n (1..16) of the board, in reading order: "x y" of its top-left corner in the
+# client area.
+cell_origin() { echo "$(((($1 - 1) % 4) * 50 + 4)) $(((($1 - 1) / 4) * 50 + 4))"; }
+
+click_cell() {
+    local x y
+    read -r x y < <(cell_origin "$1")
+    click_client "$((x + 25))" "$((y + 25))" "${2:-1}"
+}
+
+# Opens the popup menu with a right click at a client point; sets MENU_WIN and MENU_X,
+# MENU_Y, MENU_W, MENU_H.
+open_menu_at() {
+    local before
+    before=$(override_redirect_windows)
+    click_client "$1" "$2" 3
+    wait_until 10 new_override_redirect "$before" || fail "no popup menu after a right click"
+    read -r MENU_X MENU_Y MENU_W MENU_H < <(win_geometry "$MENU_WIN")
+}
+
+new_override_redirect() {
+    local id
+    for id in $(override_redirect_windows); do
+        if ! grep -qx "$id" <<<"$1"; then
+            MENU_WIN=$id
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The menu's items are 38 pixels high, separators 8; index counts items above the
+# first separator.
+readonly MENU_ITEM_H=38
+click_menu_item() {
+    xdotool mousemove "$((MENU_X + 60))" "$((MENU_Y + $1 * MENU_ITEM_H + MENU_ITEM_H / 2))"
+    xdotool click 1
+    wait_until 10 win_gone "$MENU_WIN" || fail "the menu stayed open after choosing item $1"
+}
+
+# Chooses the item of the top part of the menu by the keyboard: Down (index+1) times,
+# then Enter.
+choose_menu_item_by_keys() {
+    local downs=() i
+    for ((i = 0; i <= $1; i++)); do downs+=(Down); done
+    xdotool key --delay 30 "${downs[@]}" Return
+    wait_until 10 win_gone "$MENU_WIN" || fail "the menu stayed open after Enter"
+}
+
+# ---------------------------------------------------------------- screenshots
+
+# Takes a screenshot of the whole screen and prints its file name.
+shot() {
+    SHOT_SEQ=$((SHOT_SEQ + 1))
+    local file="$E2E_DIR/shot-$SHOT_SEQ.xwd"
+    xwd -root -silent >"$file"
+    echo "$file"
+}
+
+# Signature (a hash of the pixels) of a rectangle of a screenshot: sig FILE X Y W H.
+sig() {
+    convert "xwd:$1" -crop "${4}x${5}+${2}+${3}" +repage -format '%#' info:
+}
+
+# Signatures of the sixteen board cells of a screenshot, one a line, in reading order.
+cell_sigs() {
+    local args=() n x y
+    for n in $(seq 16); do
+        read -r x y < <(cell_origin "$n")
+        args+=(\( +clone -crop "50x50+$((CLIENT_X + x))+$((CLIENT_Y + y))" +repage -write "info:" +delete \))
+    done
+    convert "xwd:$1" -format '%#\n' "${args[@]}" null: 2>/dev/null
+}
+
+board_sig() { sig "$1" "$CLIENT_X" "$CLIENT_Y" 208 208; }
+
+# Number of distinct colours in a rectangle of a screenshot.
+colours_in() {
+    convert "xwd:$1" -crop "${4}x${5}+${2}+${3}" +repage -unique-colors -format '%w' info:
+}
+
+# The board is drawn once two screenshots in a row agree and its cells are not all
+# alike (a window not yet exposed is one flat colour).
+wait_for_board_drawn() {
+    wait_until 20 board_settled || fail "the board was never drawn"
+}
+
+LAST_SHOT=""
+board_settled() {
+    local a b
+    a=$(shot)
+    b=$(shot)
+    [ "$(board_sig "$a")" = "$(board_sig "$b")" ] || return 1
+    [ "$(cell_sigs "$b" | sort -u | wc -l)" -eq 16 ] || return 1
+    LAST_SHOT=$b
+}
+
+# Waits until the sixteen cells show what EXPECTED (one signature a line) says.
+wait_for_cells() {
+    local expected=$1 limit=${2:-10}
+    wait_until "$limit" cells_are "$expected"
+}
+
+cells_are() {
+    LAST_SHOT=$(shot)
+    [ "$(cell_sigs "$LAST_SHOT")" = "$1" ]
+}
+
+# expect_eq ACTUAL EXPECTED MESSAGE
+expect_eq() {
+    [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
+}
