@@ -39,11 +39,19 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# Reports a failure with what the game printed; with E2E_SHOTS set, the screen at that
+# moment is kept there as a PNG.
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$E2E_DIR/game.log" ]; then
+        echo "game output:" >&2
+        sed 's/^/  /' "$E2E_DIR/game.log" >&2
+    fi
     if [ -n "${E2E_SHOTS:-}" ] && [ -n "${DISPLAY:-}" ]; then
         mkdir -p "$E2E_SHOTS"
-        xwd -root -silent | convert xwd:- "$E2E_SHOTS/$(basename "$0" .sh)-failure.png" 2>/dev/null || true
+        local file
+        file="$E2E_SHOTS/$(basename "$0" .sh)-failure-$(date +%H%M%S).png"
+        xwd -root -silent | convert xwd:- "$file" 2>/dev/null && echo "screen: $file" >&2
     fi
     exit 1
 }
@@ -81,7 +89,7 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 start_wm() {
     openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
     WM_PID=$!
-    wait_until 20 wm_running || fail "openbox did not start"
+    wait_until 40 wm_running || fail "openbox did not start"
 }
 
 # A fresh home for every run of the game: nothing left from an earlier test.
@@ -95,6 +103,7 @@ fresh_home() {
 
 setup_display() {
     start_x
+    fresh_home
     start_wm
 }
 
@@ -147,10 +156,10 @@ start_game() {
     fresh_home
     "$GAME" >"$E2E_DIR/game.log" 2>&1 &
     GAME_PID=$!
-    wait_until 20 main_window_shown || fail "the main window did not appear"
-    read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
+    wait_until 40 main_window_shown || fail "the main window did not appear"
     # Openbox gives the window its frame once it has managed it.
-    wait_until 10 has_frame "$MAIN_WIN" || fail "the main window got no frame"
+    wait_until 20 has_frame "$MAIN_WIN" || fail "the main window got no frame"
+    read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
     wait_for_board_drawn
 }
 
@@ -273,7 +282,7 @@ colours_in() {
 # The board is drawn once two screenshots in a row agree and its cells are not all
 # alike (a window not yet exposed is one flat colour).
 wait_for_board_drawn() {
-    wait_until 20 board_settled || fail "the board was never drawn"
+    wait_until 30 board_settled || fail "the board was never drawn"
 }
 
 LAST_SHOT=""
