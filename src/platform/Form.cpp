@@ -88,9 +88,11 @@ int Form::Height() const
 void Form::moveTo(int left, int top)
 {
     if (testAttribute(Qt::WA_Mapped)) {
+        pendingOuterPos_.reset();
         move(left, top);
         return;
     }
+    pendingOuterPos_ = QPoint(left, top);
     const QMargins m = frameExtents();
     setGeometry(left + m.left(), top + m.top(), width(), height());
 }
@@ -186,6 +188,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 
 void Form::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous() && pendingOuterPos_ && !testAttribute(Qt::WA_Mapped))
+        moveTo(*pendingOuterPos_);
     QWidget::showEvent(event);
     if (!event->spontaneous() && OnShow)
         guarded(OnShow);

@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QEventLoop;
 
@@ -97,6 +98,9 @@ private:
     bool stayOnTop_;
     Font font_;
     TColor color_ = clBtnFace;
+    // Where moveTo put the frame before the window was mapped: applied again when it
+    // is shown, since the first mapping may otherwise let the window manager choose.
+    std::optional<QPoint> pendingOuterPos_;
     bool dragAnywhere_ = false;
     QPoint dragOffset_;
     bool manualDrag_ = false;

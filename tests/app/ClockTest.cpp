@@ -17,6 +17,9 @@ TEST_F(Clock, LayoutOfTheClockWindow)
     EXPECT_EQ(chasi->Label2->pos(), QPoint(112, 8));
     EXPECT_EQ(chasi->TimPan->fontSpec().Name, QStringLiteral("MS Serif"));
     EXPECT_EQ(chasi->TimPan->fontSpec().Color, platform::clLime);
+    // The widest time text fits its readout.
+    const QFontMetrics metrics(chasi->TimPan->fontSpec().toQFont());
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("00:00:00")), chasi->TimPan->width());
     EXPECT_EQ(chasi->Timer1->Interval(), 1000);
     EXPECT_FALSE(chasi->Timer1->Enabled());
 }
