@@ -1,8 +1,12 @@
-// The registry work of a start and an exit with every records entry filled: the
+// The game's registry work at a start and an exit with every records entry filled: the
 // player's store in a file against the same work on an in-memory database, which
 // shows what the file, its journal and its locks cost.
+#include "app/Form1.h"
+#include "app/Windows.h"
+#include "platform/Application.h"
 #include "platform/registry/Registry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -16,86 +20,39 @@ using platform::Registry;
 
 namespace {
 
-const QString kGame = QStringLiteral("\\Software\\Vintrok\\Сдвигунки");
-const QString kTime = kGame + QStringLiteral("\\Чемпионы\\По времени\\chT%1%2");
-const QString kMoves = kGame + QStringLiteral("\\Чемпионы\\По количеству ходов\\chM%1%2");
+app::TForm1& game() { return *app::Form1; }
 
-void initReg(Registry& reg)
+// Every records entry in use, so that the exit writes all 90 of them.
+void fillRecords()
 {
-    reg.SetRootKey(platform::HKEY_LOCAL_MACHINE);
-    for (const char* key : {"", "\\Рисунки", "\\Настройка", "\\Настройка\\Font1", "\\Настройка\\Font2", "\\Чемпионы",
-                            "\\Чемпионы\\По времени", "\\Чемпионы\\По количеству ходов"})
-        if (!reg.KeyExists(kGame + QString::fromUtf8(key)))
-            reg.CreateKey(kGame + QString::fromUtf8(key));
-}
-
-// What the exit writes, plus the settings dialog's twenty values.
-void save(Registry& reg)
-{
-    initReg(reg);
-    reg.OpenKey(kGame + QStringLiteral("\\Рисунки"), true);
-    for (int n = 1; n <= 10; ++n)
-        reg.WriteString(QStringLiteral("pict%1").arg(n), QStringLiteral("/home/игрок/Рисунки/картинка %1.jpg").arg(n));
-    for (int level = 1; level <= 3; ++level)
-        for (int place = 1; place <= 15; ++place) {
-            reg.CreateKey(kTime.arg(place).arg(level));
-            reg.OpenKey(kTime.arg(place).arg(level), true);
-            reg.WriteString(QStringLiteral("Name"), QStringLiteral("Игрок %1").arg(place));
-            reg.WriteFloat(QStringLiteral("Result"), place / 86400.0);
-            reg.WriteDateTime(QStringLiteral("DateTime"), 45000.5 + place);
-            reg.CreateKey(kMoves.arg(place).arg(level));
-            reg.OpenKey(kMoves.arg(place).arg(level), true);
-            reg.WriteString(QStringLiteral("Name"), QStringLiteral("Игрок %1").arg(place));
-            reg.WriteInteger(QStringLiteral("Result"), 100 + place);
-            reg.WriteDateTime(QStringLiteral("DateTime"), 45000.5 + place);
+    for (int level = 0; level < 3; ++level)
+        for (int place = 0; place < 15; ++place) {
+            game().TimeRecords[level][place] = {QStringLiteral("Игрок %1").arg(place), 45000.5 + place, (place + 1) / 86400.0};
+            game().MoveRecords[level][place] = {QStringLiteral("Игрок %1").arg(place), 45000.5 + place, 100 + place};
         }
-    reg.OpenKey(kGame + QStringLiteral("\\Настройка"), true);
-    reg.WriteString(QStringLiteral("LastUser"), QStringLiteral("Игрок"));
-    for (const char* font : {"\\Настройка\\Font1", "\\Настройка\\Font2"}) {
-        reg.OpenKey(kGame + QString::fromUtf8(font), true);
-        reg.WriteString(QStringLiteral("Name"), QStringLiteral("Arial"));
-        reg.WriteInteger(QStringLiteral("Color"), int(0x80000008u));
-        for (const char* style : {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"})
-            reg.WriteBool(QString::fromUtf8(style), false);
-    }
-    reg.OpenKey(kGame + QStringLiteral("\\Настройка"), true);
-    for (const char* value : {"PictShowNum", "PictShowPart", "sqinner", "sqouter", "sqbwidth", "sqbordst", "sqbordwidth", "slowly"})
-        reg.WriteInteger(QString::fromUtf8(value), 1);
+    game().PlayerName = QStringLiteral("Игрок");
 }
 
-// What the start reads, each value after testing that it is there.
-double load(Registry& reg)
+// The game's own loading at start-up, recent pictures included.
+void load()
 {
-    double sum = 0;
-    initReg(reg);
-    for (int level = 1; level <= 3; ++level)
-        for (int place = 1; place <= 15; ++place)
-            for (const QString& key : {kTime.arg(place).arg(level), kMoves.arg(place).arg(level)}) {
-                if (!reg.KeyExists(key))
-                    continue;
-                reg.OpenKey(key, true);
-                if (reg.ValueExists(QStringLiteral("Name")))
-                    sum += reg.ReadString(QStringLiteral("Name")).size();
-                if (reg.ValueExists(QStringLiteral("Result")))
-                    sum += key.contains(QLatin1String("chT")) ? reg.ReadFloat(QStringLiteral("Result"))
-                                                              : reg.ReadInteger(QStringLiteral("Result"));
-                if (reg.ValueExists(QStringLiteral("DateTime")))
-                    sum += reg.ReadDateTime(QStringLiteral("DateTime"));
-            }
-    reg.OpenKey(kGame + QStringLiteral("\\Рисунки"), true);
-    for (int n = 10; n >= 1; --n)
-        sum += reg.ReadString(QStringLiteral("pict%1").arg(n)).size();
-    reg.OpenKey(kGame + QStringLiteral("\\Настройка"), true);
-    for (const char* value : {"PictShowNum", "PictShowPart", "sqinner", "sqouter", "sqbwidth", "sqbordst", "sqbordwidth", "slowly"})
-        if (reg.ValueExists(QString::fromUtf8(value)))
-            sum += reg.ReadInteger(QString::fromUtf8(value));
-    for (const char* font : {"\\Настройка\\Font1", "\\Настройка\\Font2"}) {
-        reg.OpenKey(kGame + QString::fromUtf8(font), true);
-        sum += reg.ReadString(QStringLiteral("Name")).size() + reg.ReadInteger(QStringLiteral("Color"));
-        for (const char* style : {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"})
-            sum += reg.ReadBool(QString::fromUtf8(style));
-    }
-    return sum;
+    game().InitReg();
+    game().LoadRecords();
+    game().BuildRecentList();
+    game().LoadSettings();
+    game().LoadFonts();
+}
+
+// Takes the recent-picture entries a load added back out of the menu.
+void dropRecentEntries()
+{
+    while (game().pict->Count() > 3)
+        game().pict->Delete(3);
+}
+
+void useStore(const QString& path)
+{
+    game().Registry = std::make_unique<Registry>(path);
 }
 
 // The file store lives in the folder the benchmark runs in, on a real disk like the
@@ -113,36 +70,44 @@ QString storeFor(bool file)
 
 void BM_SaveAtExit(benchmark::State& state)
 {
-    Registry reg(storeFor(state.range(0) != 0));
+    useStore(storeFor(state.range(0) != 0));
+    fillRecords();
     for (auto _ : state)
-        save(reg);
+        game().SaveAtExit();
 }
 
 void BM_LoadAtStart(benchmark::State& state)
 {
-    Registry reg(storeFor(state.range(0) != 0));
-    save(reg);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(load(reg));
+    useStore(storeFor(state.range(0) != 0));
+    fillRecords();
+    game().SaveAtExit();
+    for (auto _ : state) {
+        load();
+        state.PauseTiming();
+        dropRecentEntries();
+        state.ResumeTiming();
+    }
 }
 
-// A new game's first start: the whole tree made and filled in an empty store.
-void BM_FirstSave(benchmark::State& state)
+// A new player's first start: the key tree made and every default written.
+void BM_FirstStart(benchmark::State& state)
 {
     const bool file = state.range(0) != 0;
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString path = file ? storeDir().filePath(QStringLiteral("first-%1.sqlite3").arg(n++)) : storeFor(false);
-        auto reg = std::make_unique<Registry>(path);
+        useStore(file ? storeDir().filePath(QStringLiteral("first-%1.sqlite3").arg(n++)) : storeFor(false));
         state.ResumeTiming();
-        save(*reg);
+        load();
+        state.PauseTiming();
+        dropRecentEntries();
+        state.ResumeTiming();
     }
 }
 
 BENCHMARK(BM_SaveAtExit)->ArgName("file")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAtStart)->ArgName("file")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstSave)->ArgName("file")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstStart)->ArgName("file")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Keeps each run's time so that the file store can be set against memory at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -160,7 +125,7 @@ public:
     void printRatios() const
     {
         std::printf("\nfile store / in-memory store (same run, real time):\n");
-        for (const char* name : {"BM_SaveAtExit", "BM_LoadAtStart", "BM_FirstSave"}) {
+        for (const char* name : {"BM_SaveAtExit", "BM_LoadAtStart", "BM_FirstStart"}) {
             const auto file = times_.find(std::string(name) + "/file:1");
             const auto memory = times_.find(std::string(name) + "/file:0");
             if (file == times_.end() || memory == times_.end())
@@ -180,9 +145,16 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // The game's main window, off screen, with a store of its own for the start.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::Application::setTestMode(true);
+    qputenv("XDG_CONFIG_HOME", storeDir().path().toUtf8());
+    app::createWindows();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
+    app::destroyWindows();
     benchmark::Shutdown();
     return 0;
 }
