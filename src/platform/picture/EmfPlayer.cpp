@@ -8,6 +8,7 @@
 #include <uemf.h>
 #include <uemf_safe.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -220,24 +221,14 @@ void EmfPlayer::record(std::uint32_t type, const RecordView& r)
     case U_EMR_POLYPOLYLINE16: dc_.polyPolygon(polyPoints(r, true), false); break;
     case U_EMR_POLYPOLYGON: dc_.polyPolygon(polyPoints(r, false), true); break;
     case U_EMR_POLYPOLYGON16: dc_.polyPolygon(polyPoints(r, true), true); break;
-    case U_EMR_SETWINDOWEXTEX: s.windowExt = QSizeF(r.i32(8), r.i32(12)); break;
-    case U_EMR_SETWINDOWORGEX: s.windowOrg = pointAt(r, 8); break;
-    case U_EMR_SETVIEWPORTEXTEX: s.viewportExt = QSizeF(r.i32(8), r.i32(12)); break;
-    case U_EMR_SETVIEWPORTORGEX: s.viewportOrg = pointAt(r, 8); break;
-    case U_EMR_SCALEVIEWPORTEXTEX:
-    case U_EMR_SCALEWINDOWEXTEX: {
-        const double xDen = r.i32(12), yDen = r.i32(20);
-        if (xDen == 0 || yDen == 0)
-            break;
-        QSizeF& ext = type == U_EMR_SCALEWINDOWEXTEX ? s.windowExt : s.viewportExt;
-        ext = QSizeF(ext.width() * r.i32(8) / xDen, ext.height() * r.i32(16) / yDen);
-        break;
-    }
+    case U_EMR_SETWINDOWEXTEX: dc_.setWindowExt(QSizeF(r.i32(8), r.i32(12))); break;
+    case U_EMR_SETWINDOWORGEX: dc_.setWindowOrg(pointAt(r, 8)); break;
+    case U_EMR_SETVIEWPORTEXTEX: dc_.setViewportExt(QSizeF(r.i32(8), r.i32(12))); break;
+    case U_EMR_SETVIEWPORTORGEX: dc_.setViewportOrg(pointAt(r, 8)); break;
+    case U_EMR_SCALEVIEWPORTEXTEX: dc_.scaleViewportExt(r.i32(8), r.i32(12), r.i32(16), r.i32(20)); break;
+    case U_EMR_SCALEWINDOWEXTEX: dc_.scaleWindowExt(r.i32(8), r.i32(12), r.i32(16), r.i32(20)); break;
     case U_EMR_SETPIXELV: dc_.setPixel(pointAt(r, 8), gdi::colourRef(r.u32(16))); break;
-    case U_EMR_SETMAPMODE:
-        if (r.u32(8) >= gdi::Text && r.u32(8) <= gdi::Anisotropic)
-            s.mapMode = int(r.u32(8));
-        break;
+    case U_EMR_SETMAPMODE: dc_.setMapMode(int(std::min<std::uint32_t>(r.u32(8), 0xFFFF))); break;
     case U_EMR_SETBKMODE: s.opaqueBackground = r.u32(8) == U_OPAQUE; break;
     case U_EMR_SETPOLYFILLMODE: s.fillRule = r.u32(8) == U_WINDING ? Qt::WindingFill : Qt::OddEvenFill; break;
     case U_EMR_SETTEXTALIGN: s.textAlign = r.u32(8); break;
@@ -479,7 +470,7 @@ void playEmf(const QByteArray& bytes, QPainter& painter, const QRectF& target)
         return;
     const double sx = target.width() / frame.width(), sy = target.height() / frame.height();
     const QTransform deviceToTarget(sx, 0, 0, sy, target.left() - frame.left() * sx, target.top() - frame.top() * sy);
-    Context dc(painter, target, deviceToTarget, QSizeF(1 / pxPerMmX, 1 / pxPerMmY));
+    Context dc(painter, target, deviceToTarget, gdi::Device{QSizeF(header->device), QSizeF(header->millimetres)});
     EmfPlayer(dc).play(bytes);
 }
 

@@ -82,9 +82,8 @@ QColor colourRef(std::uint32_t value)
     return QColor(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
 }
 
-Context::Context(QPainter& painter, const QRectF& target, const QTransform& deviceToTarget, QSizeF millimetresPerPixel)
-    : painter_(painter), base_(painter.transform()), deviceToTarget_(deviceToTarget),
-      millimetresPerPixel_(millimetresPerPixel)
+Context::Context(QPainter& painter, const QRectF& target, const QTransform& deviceToTarget, const Device& device)
+    : painter_(painter), base_(painter.transform()), deviceToTarget_(deviceToTarget), device_(device)
 {
     painter_.save();
     bounds_ = QRegion(target.toAlignedRect());
@@ -99,35 +98,98 @@ Context::~Context() { painter_.restore(); }
 QTransform Context::logicalToTarget() const
 {
     const State& s = state_;
-    double sx = 1, sy = 1;
-    const auto metric = [&](double millimetres) {
-        sx = millimetres / millimetresPerPixel_.width();
-        sy = -millimetres / millimetresPerPixel_.height();
-    };
-    switch (s.mapMode) {
-    case LoMetric: metric(0.1); break;
-    case HiMetric: metric(0.01); break;
-    case LoEnglish: metric(0.254); break;
-    case HiEnglish: metric(0.0254); break;
-    case Twips: metric(25.4 / 1440); break;
-    case Isotropic:
-    case Anisotropic: {
-        sx = s.windowExt.width() ? s.viewportExt.width() / s.windowExt.width() : 1;
-        sy = s.windowExt.height() ? s.viewportExt.height() / s.windowExt.height() : 1;
-        if (s.mapMode == Isotropic) {
-            const double m = std::min(std::abs(sx), std::abs(sy));
-            sx = std::copysign(m, sx);
-            sy = std::copysign(m, sy);
-        }
-        break;
-    }
-    default: break;
-    }
+    const double sx = s.windowExt.width() ? s.viewportExt.width() / s.windowExt.width() : 1;
+    const double sy = s.windowExt.height() ? s.viewportExt.height() / s.windowExt.height() : 1;
     const QTransform page(sx, 0, 0, sy, s.viewportOrg.x() - s.windowOrg.x() * sx,
                           s.viewportOrg.y() - s.windowOrg.y() * sy);
     const QTransform total = s.world * page * deviceToTarget_;
     // A transform that overflows collapses the drawing to nothing rather than to garbage.
     return finite(total) ? total : QTransform(0, 0, 0, 0, 0, 0);
+}
+
+void Context::setMapMode(int mode)
+{
+    State& s = state_;
+    if (mode < Text || mode > Anisotropic || (mode == s.mapMode && extentsApply()))
+        return;
+    s.mapMode = mode;
+    // Logical units per millimetre of the fixed modes; an isotropic mapping starts as the first.
+    const auto fixed = [&](double unitsPerMillimetre) {
+        s.windowExt = device_.millimetres * unitsPerMillimetre;
+        s.viewportExt = QSizeF(device_.pixels.width(), -device_.pixels.height());
+    };
+    switch (mode) {
+    case Text: s.windowExt = s.viewportExt = QSizeF(1, 1); break;
+    case LoMetric:
+    case Isotropic: fixed(10); break;
+    case HiMetric: fixed(100); break;
+    case LoEnglish: fixed(100 / 25.4); break;
+    case HiEnglish: fixed(1000 / 25.4); break;
+    case Twips: fixed(1440 / 25.4); break;
+    default: break;  // anisotropic keeps the extents it finds
+    }
+}
+
+void Context::setWindowExt(QSizeF extent)
+{
+    if (!extentsApply() || extent.width() == 0 || extent.height() == 0)
+        return;
+    state_.windowExt = extent;
+    fixIsotropic();
+}
+
+void Context::setViewportExt(QSizeF extent)
+{
+    if (!extentsApply() || extent.width() == 0 || extent.height() == 0)
+        return;
+    state_.viewportExt = extent;
+    fixIsotropic();
+}
+
+void Context::scaleWindowExt(double xNum, double xDen, double yNum, double yDen)
+{
+    scaleExtent(state_.windowExt, xNum, xDen, yNum, yDen);
+}
+
+void Context::scaleViewportExt(double xNum, double xDen, double yNum, double yDen)
+{
+    scaleExtent(state_.viewportExt, xNum, xDen, yNum, yDen);
+}
+
+// An extent times num / den, rounded as the device interface rounds; left alone when a factor or
+// the result is 0.
+void Context::scaleExtent(QSizeF& extent, double xNum, double xDen, double yNum, double yDen)
+{
+    if (!extentsApply() || xNum == 0 || xDen == 0 || yNum == 0 || yDen == 0)
+        return;
+    const QSizeF result(std::round(extent.width() * xNum / xDen), std::round(extent.height() * yNum / yDen));
+    if (result.width() == 0 || result.height() == 0 || !std::isfinite(result.width())
+        || !std::isfinite(result.height()))
+        return;
+    extent = result;
+    fixIsotropic();
+}
+
+void Context::fixIsotropic()
+{
+    State& s = state_;
+    if (s.mapMode != Isotropic || device_.pixels.isEmpty() || device_.millimetres.isEmpty())
+        return;
+    // Millimetres of the device per logical unit on each axis; the longer one is brought down.
+    const double xDim = std::abs(s.viewportExt.width() * device_.millimetres.width()
+                                 / (s.windowExt.width() * device_.pixels.width()));
+    const double yDim = std::abs(s.viewportExt.height() * device_.millimetres.height()
+                                 / (s.windowExt.height() * device_.pixels.height()));
+    if (!std::isfinite(xDim) || !std::isfinite(yDim) || xDim == 0 || yDim == 0)
+        return;
+    const auto shrink = [](double extent, double factor) {
+        const double result = std::floor(extent * factor + 0.5);
+        return result != 0 ? result : std::copysign(1.0, extent);
+    };
+    if (xDim > yDim)
+        s.viewportExt.setWidth(shrink(s.viewportExt.width(), yDim / xDim));
+    else
+        s.viewportExt.setHeight(shrink(s.viewportExt.height(), xDim / yDim));
 }
 
 void Context::saveDc()

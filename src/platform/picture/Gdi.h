@@ -52,6 +52,13 @@ struct Object {
 
 enum MapMode { Text = 1, LoMetric, HiMetric, LoEnglish, HiEnglish, Twips, Isotropic, Anisotropic };
 
+// The reference device a metafile was made for: its size in pixels and in millimetres. The fixed
+// mapping modes and the aspect an isotropic mapping keeps are taken from it.
+struct Device {
+    QSizeF pixels;
+    QSizeF millimetres;
+};
+
 struct State {
     int mapMode = Text;
     QPointF windowOrg, viewportOrg;
@@ -73,9 +80,8 @@ enum class ClipMode { And = 1, Or, Xor, Diff, Copy };
 
 class Context {
 public:
-    // deviceToTarget maps the metafile's device units onto the target rectangle; millimetres
-    // per device pixel serve the metric and English mapping modes.
-    Context(QPainter& painter, const QRectF& target, const QTransform& deviceToTarget, QSizeF millimetresPerPixel);
+    // deviceToTarget maps the metafile's device units onto the target rectangle.
+    Context(QPainter& painter, const QRectF& target, const QTransform& deviceToTarget, const Device& device);
     ~Context();
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -84,6 +90,19 @@ public:
     const State& state() const { return state_; }
     QTransform logicalToTarget() const;
     const QTransform& deviceToTarget() const { return deviceToTarget_; }
+
+    // The window/viewport mapping, as the graphics device interface keeps it: a fixed mode sets
+    // both extents to its scale (y up) and ignores later extents; an isotropic mapping shrinks the
+    // viewport extent on one axis so that a logical unit is as long across as up.
+    void setMapMode(int mode);
+    void setWindowOrg(QPointF origin) { state_.windowOrg = origin; }
+    void setViewportOrg(QPointF origin) { state_.viewportOrg = origin; }
+    void offsetWindowOrg(QPointF offset) { state_.windowOrg += offset; }
+    void offsetViewportOrg(QPointF offset) { state_.viewportOrg += offset; }
+    void setWindowExt(QSizeF extent);
+    void setViewportExt(QSizeF extent);
+    void scaleWindowExt(double xNum, double xDen, double yNum, double yDen);
+    void scaleViewportExt(double xNum, double xDen, double yNum, double yDen);
 
     void saveDc();
     void restoreDc(int which);  // negative: relative to the top of the stack; positive: absolute
@@ -130,6 +149,9 @@ public:
     void offsetClip(QPointF logicalOffset);
 
 private:
+    bool extentsApply() const { return state_.mapMode == Isotropic || state_.mapMode == Anisotropic; }
+    void scaleExtent(QSizeF& extent, double xNum, double xDen, double yNum, double yDen);
+    void fixIsotropic();
     void combineClip(const QRegion& target, ClipMode mode);
     void applyClip();
     QPen pen(const QTransform& toTarget) const;
@@ -140,7 +162,7 @@ private:
     QTransform base_;
     QRegion bounds_;
     QTransform deviceToTarget_;
-    QSizeF millimetresPerPixel_;
+    Device device_;
     State state_;
     std::vector<State> saved_;
     bool inPath_ = false;

@@ -89,7 +89,9 @@ public:
     bool record(std::uint8_t function, const RecordView& r);
 
 private:
+    // Points and sizes are stored y first.
     QPointF point(const RecordView& r, std::size_t at) const { return QPointF(r.i16(at + 2), r.i16(at)); }
+    QSizeF size(const RecordView& r, std::size_t at) const { return QSizeF(r.i16(at + 2), r.i16(at)); }
     // Rectangles are stored bottom, right, top, left.
     QRectF rect(const RecordView& r, std::size_t at) const
     {
@@ -128,22 +130,19 @@ bool WmfPlayer::record(std::uint8_t function, const RecordView& r)
     switch (function) {
     case U_WMR_SETBKCOLOR: s.backgroundColour = gdi::colourRef(r.u32(p)); break;
     case U_WMR_SETBKMODE: s.opaqueBackground = r.u16(p) == 2; break;
-    case U_WMR_SETMAPMODE:
-        // Fixed modes scale by the picture box like the others; only isotropic keeps its aspect.
-        s.mapMode = r.u16(p) == gdi::Isotropic ? gdi::Isotropic : gdi::Anisotropic;
-        break;
+    case U_WMR_SETMAPMODE: dc_.setMapMode(r.u16(p)); break;
     case U_WMR_SETPOLYFILLMODE: s.fillRule = r.u16(p) == 2 ? Qt::WindingFill : Qt::OddEvenFill; break;
     case U_WMR_SETTEXTCOLOR: s.textColour = gdi::colourRef(r.u32(p)); break;
     case U_WMR_SETTEXTALIGN: s.textAlign = r.u16(p); break;
-    case U_WMR_SETWINDOWORG: s.windowOrg = point(r, p); break;
-    case U_WMR_SETWINDOWEXT: s.windowExt = QSizeF(r.i16(p + 2), r.i16(p)); break;
-    case U_WMR_OFFSETWINDOWORG: s.windowOrg += point(r, p); break;
-    case U_WMR_SCALEWINDOWEXT: {
-        const double yDen = r.i16(p), yNum = r.i16(p + 2), xDen = r.i16(p + 4), xNum = r.i16(p + 6);
-        if (xDen && yDen)
-            s.windowExt = QSizeF(s.windowExt.width() * xNum / xDen, s.windowExt.height() * yNum / yDen);
-        break;
-    }
+    case U_WMR_SETWINDOWORG: dc_.setWindowOrg(point(r, p)); break;
+    case U_WMR_SETWINDOWEXT: dc_.setWindowExt(size(r, p)); break;
+    case U_WMR_OFFSETWINDOWORG: dc_.offsetWindowOrg(point(r, p)); break;
+    case U_WMR_SETVIEWPORTORG: dc_.setViewportOrg(point(r, p)); break;
+    case U_WMR_SETVIEWPORTEXT: dc_.setViewportExt(size(r, p)); break;
+    case U_WMR_OFFSETVIEWPORTORG: dc_.offsetViewportOrg(point(r, p)); break;
+    // Parameters in reverse: y denominator, y numerator, x denominator, x numerator.
+    case U_WMR_SCALEWINDOWEXT: dc_.scaleWindowExt(r.i16(p + 6), r.i16(p + 4), r.i16(p + 2), r.i16(p)); break;
+    case U_WMR_SCALEVIEWPORTEXT: dc_.scaleViewportExt(r.i16(p + 6), r.i16(p + 4), r.i16(p + 2), r.i16(p)); break;
     case U_WMR_LINETO: dc_.lineTo(point(r, p)); break;
     case U_WMR_MOVETO: dc_.moveTo(point(r, p)); break;
     case U_WMR_EXCLUDECLIPRECT: dc_.excludeClip(rect(r, p)); break;
@@ -365,31 +364,32 @@ void playWmf(const QByteArray& bytes, QPainter& painter, const QRectF& target)
     const auto layout = readLayout(bytes);
     if (!layout)
         return;
-    // The picture box, or else the window the records set, is the frame that fills the target.
-    QRectF frame;
+    // The device is the picture's frame in pixels at 96 per inch: the placeable box at its units
+    // per inch, or else the first window extent the records set, one pixel to the unit. The
+    // player starts as a program playing a metafile does: anisotropic, that window onto the frame.
+    QRectF window;
+    QSizeF frame;
     if (layout->box) {
-        frame = *layout->box;
+        window = layout->box->normalized();
+        frame = window.size() * 96.0 / layout->unitsPerInch;
     } else {
-        QPointF origin;
         forEachRecord(bytes, layout->recordsAt, [&](std::uint8_t function, const RecordView& r) {
-            if (function == U_WMR_SETWINDOWORG)
-                origin = QPointF(r.i16(kParams + 2), r.i16(kParams));
             if (function != U_WMR_SETWINDOWEXT)
                 return true;
-            frame = QRectF(origin, QSizeF(r.i16(kParams + 2), r.i16(kParams)));
+            window = QRectF(QPointF(0, 0), QSizeF(r.i16(kParams + 2), r.i16(kParams)));
             return false;
         });
+        frame = QSizeF(std::abs(window.width()), std::abs(window.height()));
     }
-    if (frame.width() == 0 || frame.height() == 0)
+    if (frame.isEmpty())
         return;
     const double sx = target.width() / frame.width(), sy = target.height() / frame.height();
-    const QTransform frameToTarget(sx, 0, 0, sy, target.left() - frame.left() * sx, target.top() - frame.top() * sy);
-    // Millimetres per pixel only matter to the fixed mapping modes, which a WMF does not use here.
-    Context dc(painter, target, frameToTarget, QSizeF(1, 1));
-    gdi::State& s = dc.state();
-    s.mapMode = gdi::Anisotropic;
-    s.windowOrg = s.viewportOrg = frame.topLeft();
-    s.windowExt = s.viewportExt = frame.size();
+    const QTransform deviceToTarget(sx, 0, 0, sy, target.left(), target.top());
+    Context dc(painter, target, deviceToTarget, gdi::Device{frame, frame * 25.4 / 96.0});
+    dc.setMapMode(gdi::Anisotropic);
+    dc.setWindowOrg(window.topLeft());
+    dc.setWindowExt(window.size());
+    dc.setViewportExt(frame);
     WmfPlayer player(dc, layout->objects);
     forEachRecord(bytes, layout->recordsAt,
                   [&](std::uint8_t function, const RecordView& r) { return player.record(function, r); });

@@ -14,7 +14,8 @@ namespace platform::picture {
 // at 96 pixels per inch; without that header, the first window extent the records set.
 std::optional<QSize> wmfNaturalSize(const QByteArray& bytes);
 
-// Plays the records with QPainter, mapping the window (or the placeable box) onto target.
+// Plays the records with QPainter into target, which the frame fills: the placeable box, or else
+// the first window extent. The records' window, viewport and mapping modes place shapes in it.
 // Every record passes libuemf's size check before use; playing stops at the first that fails.
 void playWmf(const QByteArray& bytes, QPainter& painter, const QRectF& target);
 

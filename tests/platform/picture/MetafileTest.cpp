@@ -4,7 +4,9 @@
 
 #include <QtEndian>
 
+#include <array>
 #include <initializer_list>
+#include <string>
 
 using picture_test::Files;
 using platform::Picture;
@@ -69,6 +71,18 @@ QByteArray emfRecord(quint32 type, const QByteArray& body)
     return Bytes().u32(type).u32(quint32(8 + padded.size())).bytes(padded).data;
 }
 
+// An EMF whose frame is one inch square (96 x 96 pixels; 100 x 100 pixels of its reference device
+// of 1000 pixels across 254 mm) holding the records.
+QByteArray emfFile(const QByteArray& records)
+{
+    Bytes header;
+    header.i32s({0, 0, 100, 100}).i32s({0, 0, 2540, 2540}).u32(0x464D4520).u32(0x10000)
+        .u32(0).u32(0).u16(3).u16(0).u32(0).u32(0).u32(0).i32s({1000, 1000}).i32s({254, 254});
+    QByteArray file = emfRecord(1, header.data) + records + emfRecord(14, Bytes().u32(0).u32(16).u32(20).data);
+    qToLittleEndian<quint32>(quint32(file.size()), file.data() + 48);
+    return file;
+}
+
 // An EMF whose frame is one inch square (96 x 96 pixels) on a 1000-pixel, 254 mm reference device:
 // left half red, a green bitmap in the bottom-right quarter, black text at the top right.
 QByteArray shapesEmf()
@@ -96,14 +110,7 @@ QByteArray shapesEmf()
     text.i32s({0, 0, 100, 100}).u32(1).u32(0).u32(0).i32s({55, 5}).u32(quint32(word.size())).u32(60).u32(0x100)
         .u32(0).u16(word[0].unicode()).u16(word[1].unicode());
     records += emfRecord(84, text.data);
-    records += emfRecord(14, Bytes().u32(0).u32(16).u32(20).data);  // EOF
-
-    Bytes header;
-    header.i32s({0, 0, 100, 100}).i32s({0, 0, 2540, 2540}).u32(0x464D4520).u32(0x10000)
-        .u32(0).u32(0).u16(3).u16(0).u32(0).u32(0).u32(0).i32s({1000, 1000}).i32s({254, 254});
-    QByteArray file = emfRecord(1, header.data) + records;
-    qToLittleEndian<quint32>(quint32(file.size()), file.data() + 48);
-    return file;
+    return emfFile(records);
 }
 
 QByteArray wmfRecord(int function, const QByteArray& params)
@@ -152,6 +159,134 @@ bool hasDarkPixel(const QImage& image, const QRect& area)
             if (qGray(image.pixel(x, y)) < 80 && qAlpha(image.pixel(x, y)) == 255)
                 return true;
     return false;
+}
+
+// Empty when every pixel two or more inside `painted` has the colour and every pixel two or more
+// outside it is untouched; otherwise where the first pixel that is not so lies.
+std::string paintedOnly(const QImage& image, const QRect& painted, QColor colour)
+{
+    const QRect inside = painted.adjusted(2, 2, -2, -2), outside = painted.adjusted(-2, -2, 2, 2);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor got = image.pixelColor(x, y);
+            if ((inside.contains(x, y) && got != colour) || (!outside.contains(x, y) && got.alpha() != 0))
+                return QStringLiteral("pixel (%1, %2) is rgba(%3, %4, %5, %6)")
+                    .arg(x).arg(y).arg(got.red()).arg(got.green()).arg(got.blue()).arg(got.alpha()).toStdString();
+        }
+    }
+    return {};
+}
+
+// A mapping and a red rectangle at logical left, top, right, bottom; where the rectangle must land
+// in a 200 x 200 rendering of the one-inch frame.
+struct MappingCase {
+    const char* name;
+    QByteArray records;
+    std::array<int, 4> box;
+    QRect expected;
+};
+
+QByteArray emfRedBox(const std::array<int, 4>& box)
+{
+    return emfRecord(39, Bytes().u32(1).u32(0).u32(colorRef(Qt::red)).u32(0).data)  // CREATEBRUSHINDIRECT
+           + emfRecord(37, Bytes().u32(1).data) + emfRecord(37, Bytes().u32(0x80000008).data)
+           + emfRecord(43, Bytes().i32s({box[0], box[1], box[2], box[3]}).data);
+}
+
+QByteArray emfMode(int mode) { return emfRecord(17, Bytes().u32(quint32(mode)).data); }
+QByteArray emfPair(quint32 type, int x, int y) { return emfRecord(type, Bytes().i32s({x, y}).data); }
+
+// The EMF frame is 100 reference pixels across (1000 pixels per 254 mm); the rendering, 2 per pixel.
+TEST(PictureMetafile, EmfMappingModesPlaceShapes)
+{
+    constexpr quint32 windowExt = 9, windowOrg = 10, viewportExt = 11, viewportOrg = 12;
+    const auto scale = [](quint32 type, int xNum, int xDen, int yNum, int yDen) {
+        return emfRecord(type, Bytes().i32s({xNum, xDen, yNum, yDen}).data);
+    };
+    const QByteArray yUp = emfPair(viewportOrg, 0, 100);  // logical y 0 at the frame's bottom
+    const MappingCase cases[] = {
+        {"text, viewport origin", emfPair(viewportOrg, 50, 50), {0, 0, 50, 50}, QRect(100, 100, 100, 100)},
+        {"text, window origin", emfPair(windowOrg, -50, 0), {0, 0, 50, 50}, QRect(100, 0, 100, 100)},
+        {"text ignores extents", emfPair(windowExt, 10, 10) + emfPair(viewportExt, 50, 50), {0, 0, 50, 50},
+         QRect(0, 0, 100, 100)},
+        {"low metric, y up", emfMode(2) + yUp, {0, 0, 127, 127}, QRect(0, 100, 100, 100)},
+        {"high metric", emfMode(3) + yUp, {1270, 0, 2540, 1270}, QRect(100, 100, 100, 100)},
+        {"low English", emfMode(4) + yUp, {0, 0, 50, 100}, QRect(0, 0, 100, 200)},
+        {"high English", emfMode(5) + yUp, {500, 0, 1000, 500}, QRect(100, 100, 100, 100)},
+        {"twips", emfMode(6) + yUp, {0, 720, 720, 1440}, QRect(0, 0, 100, 100)},
+        {"metric ignores extents", emfMode(2) + yUp + emfPair(windowExt, 1, 1), {0, 0, 127, 127},
+         QRect(0, 100, 100, 100)},
+        {"anisotropic", emfMode(8) + emfPair(windowExt, 10, 10) + emfPair(viewportExt, 50, 100), {0, 0, 10, 10},
+         QRect(0, 0, 100, 200)},
+        {"anisotropic, origins", emfMode(8) + emfPair(windowExt, 10, 10) + emfPair(viewportExt, 50, 50)
+                                     + emfPair(windowOrg, 10, 10) + emfPair(viewportOrg, 50, 0),
+         {10, 10, 20, 20}, QRect(100, 0, 100, 100)},
+        {"anisotropic, scaled viewport", emfMode(8) + emfPair(windowExt, 10, 10) + emfPair(viewportExt, 100, 100)
+                                             + scale(31, 1, 2, 1, 4),
+         {0, 0, 10, 10}, QRect(0, 0, 100, 50)},
+        {"isotropic narrows the viewport", emfMode(7) + emfPair(windowExt, 10, 20) + emfPair(viewportExt, 100, 100),
+         {0, 0, 10, 20}, QRect(0, 0, 100, 200)},
+        {"extents set in text mode are dropped", emfPair(windowExt, 10, 10) + emfMode(8), {0, 0, 50, 50},
+         QRect(0, 0, 100, 100)},
+        {"isotropic starts at the low metric scale", emfMode(7) + yUp + emfPair(windowExt, 100, 100), {0, 0, 5, 5},
+         QRect(0, 100, 100, 100)},
+        {"isotropic after a scaled window", emfMode(7) + emfPair(windowExt, 10, 10) + emfPair(viewportExt, 100, 100)
+                                                + scale(32, 2, 1, 1, 1),
+         {0, 0, 20, 10}, QRect(0, 0, 200, 100)},
+    };
+    Files files;
+    for (const MappingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture picture;
+        ASSERT_TRUE(picture.loadFromData(emfFile(c.records + emfRedBox(c.box)), QStringLiteral("emf")));
+        EXPECT_EQ(paintedOnly(picture.render(QSize(200, 200)), c.expected, Qt::red), "");
+    }
+}
+
+QByteArray wmfRedBox(const std::array<int, 4>& box)
+{
+    return wmfRecord(0x02FC, Bytes().u16(0).u32(colorRef(Qt::red)).u16(0).data) + wmfRecord(0x012D, Bytes().u16(0).data)
+           + wmfRecord(0x02FA, Bytes().u16(5).i16s({0, 0}).u32(0).data) + wmfRecord(0x012D, Bytes().u16(1).data)
+           + wmfRecord(0x041B, Bytes().i16s({box[3], box[2], box[1], box[0]}).data);
+}
+
+QByteArray wmfMode(int mode) { return wmfRecord(0x0103, Bytes().u16(mode).data); }
+QByteArray wmfPair(int function, int x, int y) { return wmfRecord(function, Bytes().i16s({y, x}).data); }
+
+// The placeable box is one inch at 1440 units per inch: a frame of 96 device pixels, each drawn
+// 200 / 96 pixels wide, so 48 device pixels make half the rendering.
+TEST(PictureMetafile, WmfMappingModesPlaceShapes)
+{
+    constexpr int windowOrg = 0x020B, windowExt = 0x020C, viewportOrg = 0x020D, viewportExt = 0x020E,
+                  offsetWindowOrg = 0x020F, offsetViewportOrg = 0x0211;
+    // Stored y denominator, y numerator, x denominator, x numerator.
+    const auto scale = [](int function, int xNum, int xDen, int yNum, int yDen) {
+        return wmfRecord(function, Bytes().i16s({yDen, yNum, xDen, xNum}).data);
+    };
+    const QByteArray yUp = wmfPair(viewportOrg, 0, 96);
+    const MappingCase cases[] = {
+        {"placeable box", {}, {0, 0, 720, 720}, QRect(0, 0, 100, 100)},
+        {"window from the records", wmfPair(windowOrg, 100, 100) + wmfPair(windowExt, 200, 200), {200, 100, 300, 200},
+         QRect(100, 0, 100, 100)},
+        {"viewport extent", wmfPair(windowExt, 1000, 1000) + wmfPair(viewportExt, 48, 48), {0, 0, 1000, 1000},
+         QRect(0, 0, 100, 100)},
+        {"viewport origin", wmfPair(viewportOrg, 48, 48), {0, 0, 720, 720}, QRect(100, 100, 100, 100)},
+        {"offset origins", wmfPair(offsetViewportOrg, 48, 0) + wmfPair(offsetWindowOrg, 0, 720), {0, 720, 720, 1440},
+         QRect(100, 0, 100, 100)},
+        {"scaled viewport", scale(0x0412, 1, 2, 1, 1), {0, 0, 1440, 1440}, QRect(0, 0, 100, 200)},
+        {"scaled window", scale(0x0410, 2, 1, 1, 1), {0, 0, 1440, 1440}, QRect(0, 0, 100, 200)},
+        {"isotropic narrows the viewport", wmfMode(7) + wmfPair(windowExt, 100, 200) + wmfPair(viewportExt, 96, 96),
+         {0, 0, 100, 200}, QRect(0, 0, 100, 200)},
+        {"text: a unit to the pixel", wmfMode(1) + wmfPair(windowExt, 10, 10), {0, 0, 48, 48}, QRect(0, 0, 100, 100)},
+        {"low metric, y up", wmfMode(2) + yUp, {0, 0, 127, 127}, QRect(0, 100, 100, 100)},
+        {"twips", wmfMode(6) + yUp, {720, 0, 1440, 720}, QRect(100, 100, 100, 100)},
+    };
+    for (const MappingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture picture;
+        ASSERT_TRUE(picture.loadFromData(wmfFile(c.records + wmfRedBox(c.box), 2, true), QStringLiteral("wmf")));
+        EXPECT_EQ(paintedOnly(picture.render(QSize(200, 200)), c.expected, Qt::red), "");
+    }
 }
 
 TEST(PictureMetafile, EmfNaturalSizeShapesBitmapAndText)
