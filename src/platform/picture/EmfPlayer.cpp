@@ -30,6 +30,12 @@ static_assert(offsetof(U_EMREXTCREATEPEN, elp) == 28 && offsetof(U_EMRCREATEDIBP
 static_assert(offsetof(U_EMREXTCREATEFONTINDIRECTW, elfw) == 12 && offsetof(U_LOGFONT, lfFaceName) == 28);
 static_assert(offsetof(U_EMREXTTEXTOUTW, emrtext) == 36 && sizeof(U_EMRTEXT) == 20);
 static_assert(offsetof(U_EMREXTSELECTCLIPRGN, RgnData) == 16 && sizeof(U_RGNDATAHEADER) == 32);
+static_assert(offsetof(U_EMRFILLRGN, ihBrush) == 28 && offsetof(U_EMRFILLRGN, RgnData) == 32);
+static_assert(offsetof(U_EMRFRAMERGN, szlStroke) == 32 && offsetof(U_EMRFRAMERGN, RgnData) == 40);
+static_assert(offsetof(U_EMRPAINTRGN, RgnData) == 28 && offsetof(U_EMRINVERTRGN, RgnData) == 28);
+static_assert(offsetof(U_EMRMASKBLT, offBmiSrc) == 84 && offsetof(U_EMRMASKBLT, dwRop) == 40);
+static_assert(offsetof(U_EMRPLGBLT, Src) == 48 && offsetof(U_EMRPLGBLT, cSrc) == 56
+              && offsetof(U_EMRPLGBLT, offBmiSrc) == 96 && offsetof(U_EMRPLGBLT, cbBitsSrc) == 108);
 
 constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 constexpr std::uint32_t kStockObject = 0x80000000;
@@ -46,8 +52,7 @@ bool isPlayed(std::uint32_t type)
     case U_EMR_SETROP2: case U_EMR_SETSTRETCHBLTMODE: case U_EMR_SETBRUSHORGEX: case U_EMR_SETMETARGN:
     case U_EMR_SELECTPALETTE: case U_EMR_CREATEPALETTE: case U_EMR_SETPALETTEENTRIES: case U_EMR_RESIZEPALETTE:
     case U_EMR_REALIZEPALETTE: case U_EMR_EXTFLOODFILL: case U_EMR_POLYDRAW: case U_EMR_SETMITERLIMIT:
-    case U_EMR_FLATTENPATH: case U_EMR_WIDENPATH: case U_EMR_UNDEF69: case U_EMR_FILLRGN: case U_EMR_FRAMERGN:
-    case U_EMR_INVERTRGN: case U_EMR_PAINTRGN: case U_EMR_MASKBLT: case U_EMR_PLGBLT:
+    case U_EMR_FLATTENPATH: case U_EMR_WIDENPATH: case U_EMR_UNDEF69:
         return false;
     default:
         return type >= U_EMR_POLYBEZIER && type <= U_EMR_CREATEDIBPATTERNBRUSHPT + 1;
@@ -126,6 +131,20 @@ QTransform xformAt(const RecordView& r, std::size_t at)
     return QTransform(r.f32(at), r.f32(at + 4), r.f32(at + 8), r.f32(at + 12), r.f32(at + 16), r.f32(at + 20));
 }
 
+// The rectangles of the region data (a 32-byte header, then left, top, right, bottom each) at `at`;
+// none when they do not lie inside the record or are too many.
+std::optional<gdi::Rects> regionAt(const RecordView& r, std::size_t at)
+{
+    const std::uint64_t count = r.u32(at + 8);
+    if (count > kMaxRegionRects || !r.has(at + 32, count * 16))
+        return std::nullopt;
+    gdi::Rects rects;
+    rects.reserve(std::size_t(count));
+    for (std::uint64_t i = 0; i < count; ++i)
+        rects.push_back(rectAt(r, at + 32 + i * 16));
+    return rects;
+}
+
 Object stockObject(std::uint32_t index)
 {
     Object o;
@@ -173,12 +192,24 @@ private:
         if (index < std::uint32_t(kMaxMetafileObjects))
             objects_[index] = std::move(object);
     }
-    void blt(const RecordView& r, bool stretch);
+    const Object* object(std::uint32_t index)
+    {
+        if (index & kStockObject) {
+            stock_ = stockObject(index);
+            return &stock_;
+        }
+        const auto found = objects_.find(index);
+        return found != objects_.end() ? &found->second : nullptr;
+    }
+    void region(std::uint32_t type, const RecordView& r);
+    void blt(const RecordView& r, bool stretch, std::uint32_t ropMask = 0xFFFFFFFF);
+    void parallelogramBlt(const RecordView& r);
     void text(const RecordView& r, bool wide);
     void clipRegion(const RecordView& r);
 
     Context& dc_;
     std::map<std::uint32_t, Object> objects_;
+    Object stock_;
 };
 
 void EmfPlayer::play(const QByteArray& bytes)
@@ -254,15 +285,10 @@ void EmfPlayer::record(std::uint32_t type, const RecordView& r)
         }
         break;
     }
-    case U_EMR_SELECTOBJECT: {
-        const std::uint32_t index = r.u32(8);
-        if (index & kStockObject) {
-            dc_.select(stockObject(index));
-        } else if (const auto found = objects_.find(index); found != objects_.end()) {
-            dc_.select(found->second);
-        }
+    case U_EMR_SELECTOBJECT:
+        if (const Object* selected = object(r.u32(8)))
+            dc_.select(*selected);
         break;
-    }
     case U_EMR_DELETEOBJECT: objects_.erase(r.u32(8)); break;
     case U_EMR_CREATEPEN: {
         Object o;
@@ -356,8 +382,18 @@ void EmfPlayer::record(std::uint32_t type, const RecordView& r)
             dc_.selectClipPath(gdi::ClipMode(r.u32(8)));
         break;
     case U_EMR_EXTSELECTCLIPRGN: clipRegion(r); break;
+    case U_EMR_FILLRGN:
+    case U_EMR_FRAMERGN:
+    case U_EMR_INVERTRGN:
+    case U_EMR_PAINTRGN:
+        region(type, r);
+        break;
     case U_EMR_BITBLT: blt(r, false); break;
     case U_EMR_STRETCHBLT: blt(r, true); break;
+    // The mask of a masked copy is not applied: the source is copied whole, with the foreground
+    // operation in the low three bytes of the four-part one.
+    case U_EMR_MASKBLT: blt(r, false, 0x00FFFFFF); break;
+    case U_EMR_PLGBLT: parallelogramBlt(r); break;
     case U_EMR_STRETCHDIBITS: {
         const QImage image = decodeDib(r, r.u32(48), r.u32(52), r.u32(56), r.u32(60));
         const QRectF destination(pointAt(r, 24), QSizeF(r.i32(72), r.i32(76)));
@@ -376,10 +412,33 @@ void EmfPlayer::record(std::uint32_t type, const RecordView& r)
     }
 }
 
-void EmfPlayer::blt(const RecordView& r, bool stretch)
+void EmfPlayer::region(std::uint32_t type, const RecordView& r)
+{
+    const std::size_t at = type == U_EMR_FILLRGN ? 32 : type == U_EMR_FRAMERGN ? 40 : 28;
+    const auto rects = regionAt(r, at);
+    if (!rects)
+        return;
+    if (type == U_EMR_INVERTRGN) {
+        dc_.invertRegion(*rects);
+        return;
+    }
+    if (type == U_EMR_PAINTRGN) {
+        dc_.fillRegion(*rects, dc_.state().brush);
+        return;
+    }
+    const Object* brush = object(r.u32(28));
+    if (!brush || brush->kind != Object::Kind::Brush)
+        return;
+    if (type == U_EMR_FILLRGN)
+        dc_.fillRegion(*rects, brush->brush);
+    else
+        dc_.frameRegion(*rects, brush->brush, QSizeF(r.i32(32), r.i32(36)));
+}
+
+void EmfPlayer::blt(const RecordView& r, bool stretch, std::uint32_t ropMask)
 {
     const QRectF destination(pointAt(r, 24), QSizeF(r.i32(32), r.i32(36)));
-    const std::uint32_t rop = r.u32(40);
+    const std::uint32_t rop = r.u32(40) & ropMask;
     if (r.u32(88) == 0) {  // no source bitmap: the brush paints the rectangle
         dc_.patternBlt(destination, rop);
         return;
@@ -387,6 +446,14 @@ void EmfPlayer::blt(const RecordView& r, bool stretch)
     const QImage image = decodeDib(r, r.u32(84), r.u32(88), r.u32(92), r.u32(96));
     const QSizeF sourceSize = stretch ? QSizeF(r.i32(100), r.i32(104)) : destination.size();
     dc_.image(destination, image, QRectF(pointAt(r, 44), sourceSize), rop);
+}
+
+// A copy of the source rectangle into a parallelogram; its mask, as with a masked copy, is not applied.
+void EmfPlayer::parallelogramBlt(const RecordView& r)
+{
+    const QImage image = decodeDib(r, r.u32(96), r.u32(100), r.u32(104), r.u32(108));
+    dc_.image(pointAt(r, 24), pointAt(r, 32), pointAt(r, 40), image, QRectF(pointAt(r, 48), QSizeF(r.i32(56), r.i32(60))),
+              0x00CC0020);
 }
 
 void EmfPlayer::text(const RecordView& r, bool wide)
@@ -426,16 +493,16 @@ void EmfPlayer::clipRegion(const RecordView& r)
     const std::uint32_t mode = r.u32(12);
     if (mode < 1 || mode > 5)
         return;
-    const std::uint64_t rects = r.u32(16 + 8);
-    if (r.u32(8) == 0 || rects == 0) {
+    if (r.u32(8) == 0 || r.u32(16 + 8) == 0) {
         dc_.clipToDeviceRegion(std::nullopt, gdi::ClipMode(mode));
         return;
     }
-    if (rects > kMaxRegionRects || !r.has(48, rects * 16))
+    const auto rects = regionAt(r, 16);
+    if (!rects)
         return;
     QRegion region;
-    for (std::uint64_t i = 0; i < rects; ++i)
-        region += rectAt(r, 48 + i * 16).toAlignedRect();
+    for (const QRectF& rect : *rects)
+        region += rect.toAlignedRect();
     dc_.clipToDeviceRegion(region, gdi::ClipMode(mode));
 }
 

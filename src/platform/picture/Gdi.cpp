@@ -215,6 +215,7 @@ void Context::select(const Object& object)
     case Object::Kind::Pen: state_.pen = object.pen; break;
     case Object::Kind::Brush: state_.brush = object.brush; break;
     case Object::Kind::Font: state_.font = object.font; break;
+    case Object::Kind::Region: clipToRegion(object.region, ClipMode::Copy); break;  // as the clip region
     case Object::Kind::Other: break;
     }
 }
@@ -502,7 +503,25 @@ void Context::text(QPointF reference, const QString& text, const std::vector<dou
 
 void Context::image(const QRectF& destination, const QImage& image, const QRectF& source, std::uint32_t rop)
 {
+    drawImage(QTransform(), destination, image, source, rop);
+}
+
+void Context::image(QPointF upperLeft, QPointF upperRight, QPointF lowerLeft, const QImage& image,
+                    const QRectF& source, std::uint32_t rop)
+{
+    // The unit square onto the parallelogram.
+    const QPointF across = upperRight - upperLeft, down = lowerLeft - upperLeft;
+    const QTransform placement(across.x(), across.y(), down.x(), down.y(), upperLeft.x(), upperLeft.y());
+    drawImage(placement, QRectF(0, 0, 1, 1), image, source, rop);
+}
+
+void Context::drawImage(const QTransform& placement, const QRectF& destination, const QImage& image,
+                        const QRectF& source, std::uint32_t rop)
+{
     if (image.isNull())
+        return;
+    const QTransform toTarget = placement * logicalToTarget();
+    if (!finite(toTarget))
         return;
     QImage picture = image;
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
@@ -518,9 +537,59 @@ void Context::image(const QRectF& destination, const QImage& image, const QRectF
     if (from.isEmpty())
         from = picture.rect();
     painter_.save();
-    painter_.setTransform(logicalToTarget() * base_);
+    painter_.setTransform(toTarget * base_);
     painter_.setCompositionMode(mode);
     painter_.drawImage(destination, picture, from);
+    painter_.restore();
+}
+
+QRegion Context::targetRegion(const Rects& logical) const
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QRectF& rect : logical)
+        path.addRect(rect.normalized());
+    return regionOf(logicalToTarget().map(path), bounds_.boundingRect());
+}
+
+void Context::fillRegion(const Rects& logical, const BrushSpec& brush)
+{
+    if (brush.null)
+        return;
+    QPainterPath path;
+    path.addRegion(targetRegion(logical));
+    painter_.setTransform(base_);
+    painter_.fillPath(path, brush.brush);
+}
+
+void Context::frameRegion(const Rects& logical, const BrushSpec& brush, QSizeF stroke)
+{
+    if (brush.null)
+        return;
+    const QTransform t = logicalToTarget();
+    const QRegion region = targetRegion(logical);
+    const auto pixels = [](double length) { return int(std::clamp(std::round(std::abs(length)), 1.0, kFarAway)); };
+    const int w = pixels(stroke.width() * std::hypot(t.m11(), t.m12()));
+    const int h = pixels(stroke.height() * std::hypot(t.m21(), t.m22()));
+    // What stays inside when the region's edge moves in by the stroke on every side.
+    const QRegion inner = region & region.translated(w, 0) & region.translated(-w, 0) & region.translated(0, h)
+                          & region.translated(0, -h);
+    QPainterPath path;
+    path.addRegion(region - inner);
+    painter_.setTransform(base_);
+    painter_.fillPath(path, brush.brush);
+}
+
+void Context::invertRegion(const Rects& logical)
+{
+    if (!painter_.paintEngine() || !painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+        return;
+    QPainterPath path;
+    path.addRegion(targetRegion(logical));
+    painter_.save();
+    painter_.setTransform(base_);
+    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter_.fillPath(path, Qt::black);
     painter_.restore();
 }
 
@@ -636,6 +705,8 @@ void Context::clipToDeviceRegion(const std::optional<QRegion>& device, ClipMode 
     }
     combineClip(target, mode);
 }
+
+void Context::clipToRegion(const Rects& logical, ClipMode mode) { combineClip(targetRegion(logical), mode); }
 
 void Context::offsetClip(QPointF logicalOffset)
 {

@@ -42,12 +42,16 @@ struct FontSpec {
     QString face;
 };
 
+// A region as the rectangles it is made of, right and bottom edges outside.
+using Rects = std::vector<QRectF>;
+
 // What a metafile object slot holds.
 struct Object {
-    enum class Kind { Pen, Brush, Font, Other } kind = Kind::Other;
+    enum class Kind { Pen, Brush, Font, Region, Other } kind = Kind::Other;
     PenSpec pen;
     BrushSpec brush;
     FontSpec font;
+    Rects region;  // logical units
 };
 
 enum MapMode { Text = 1, LoMetric, HiMetric, LoEnglish, HiEnglish, Twips, Isotropic, Anisotropic };
@@ -130,6 +134,15 @@ public:
 
     // A bitmap into a logical destination rectangle; src in bitmap pixels. rop is a ternary raster operation.
     void image(const QRectF& destination, const QImage& image, const QRectF& source, std::uint32_t rop);
+    // The same into the parallelogram with corners upper-left, upper-right and lower-left.
+    void image(QPointF upperLeft, QPointF upperRight, QPointF lowerLeft, const QImage& image, const QRectF& source,
+               std::uint32_t rop);
+
+    // Regions in logical units: filled with a brush, framed by a brush stroke of a logical width
+    // and height inside their edge, or their pixels inverted.
+    void fillRegion(const Rects& logical, const BrushSpec& brush);
+    void frameRegion(const Rects& logical, const BrushSpec& brush, QSizeF stroke);
+    void invertRegion(const Rects& logical);
     void patternBlt(const QRectF& destination, std::uint32_t rop);
 
     // Path brackets.
@@ -146,9 +159,13 @@ public:
     void intersectClip(const QRectF& logical);
     void excludeClip(const QRectF& logical);
     void clipToDeviceRegion(const std::optional<QRegion>& device, ClipMode mode);
+    void clipToRegion(const Rects& logical, ClipMode mode);
     void offsetClip(QPointF logicalOffset);
 
 private:
+    void drawImage(const QTransform& placement, const QRectF& destination, const QImage& image, const QRectF& source,
+                   std::uint32_t rop);
+    QRegion targetRegion(const Rects& logical) const;
     bool extentsApply() const { return state_.mapMode == Isotropic || state_.mapMode == Anisotropic; }
     void scaleExtent(QSizeF& extent, double xNum, double xDen, double yNum, double yDen);
     void fixIsotropic();

@@ -22,6 +22,8 @@ using gdi::Object;
 constexpr std::size_t kParams = 6;  // record: size in words (4 bytes), function (2 bytes), parameters
 constexpr std::uint16_t kEtoClipped = 4, kEtoOpaque = 2;
 constexpr int kRussianCharset = 204;
+constexpr std::size_t kMaxRegionRects = 4096;       // in one region
+constexpr std::size_t kMaxHeldRegionRects = 1 << 18;  // in all the regions of the object table at once
 
 struct Layout {
     std::size_t recordsAt = 0;   // first record after the headers
@@ -116,11 +118,19 @@ private:
             }
         }
     }
+    const Object* object(std::size_t index, Object::Kind kind) const
+    {
+        return index < objects_.size() && objects_[index] && objects_[index]->kind == kind ? &*objects_[index]
+                                                                                          : nullptr;
+    }
+    void createRegion(const RecordView& r);
+    void region(std::uint8_t function, const RecordView& r);
     void text(const RecordView& r, bool extended);
     void bitmap(const RecordView& r, std::uint8_t function);
 
     Context& dc_;
     std::vector<std::optional<Object>> objects_;
+    std::size_t heldRegionRects_ = 0;
 };
 
 bool WmfPlayer::record(std::uint8_t function, const RecordView& r)
@@ -188,8 +198,10 @@ bool WmfPlayer::record(std::uint8_t function, const RecordView& r)
     }
     case U_WMR_DELETEOBJECT: {
         const std::size_t index = r.u16(p);
-        if (index < objects_.size())
+        if (index < objects_.size() && objects_[index]) {
+            heldRegionRects_ -= objects_[index]->region.size();
             objects_[index].reset();
+        }
         break;
     }
     case U_WMR_CREATEPENINDIRECT: {
@@ -246,12 +258,15 @@ bool WmfPlayer::record(std::uint8_t function, const RecordView& r)
     }
     case U_WMR_CREATEPALETTE:
     case U_WMR_CREATEPATTERNBRUSH:
-    case U_WMR_CREATEREGION:
         create(Object{});  // takes its slot so that later indices stay right
         break;
+    case U_WMR_CREATEREGION: createRegion(r); break;
     case U_WMR_SELECTCLIPREGION:
-        if (r.u16(p) == 0)
-            dc_.clipToDeviceRegion(std::nullopt, gdi::ClipMode::Copy);
+    case U_WMR_FILLREGION:
+    case U_WMR_FRAMEREGION:
+    case U_WMR_PAINTREGION:
+    case U_WMR_INVERTREGION:
+        region(function, r);
         break;
     case U_WMR_DIBBITBLT:
     case U_WMR_DIBSTRETCHBLT:
@@ -262,6 +277,84 @@ bool WmfPlayer::record(std::uint8_t function, const RecordView& r)
     default: break;  // palettes, escapes, regions and the rest draw nothing here
     }
     return true;
+}
+
+// A region object: after a 22-byte header (its scan count at 10), scans of a count of x
+// coordinates, top, bottom, the count/2 left-right pairs and the count again. Read as far as the
+// scans lie whole inside the record; past the size bounds the region keeps what it has.
+void WmfPlayer::createRegion(const RecordView& r)
+{
+    Object o;
+    o.kind = Object::Kind::Region;
+    const char* regionData = nullptr;
+    if (U_WMRCREATEREGION_get(r.data(), &regionData) > 0) {
+        const std::size_t p = kParams;
+        const unsigned scans = r.u16(p + 10);
+        std::uint64_t at = p + 22;
+        for (unsigned scan = 0; scan < scans; ++scan) {
+            const std::uint64_t count = r.u16(at);
+            if (count % 2 || !r.has(at, 8 + count * 2))
+                break;
+            const double top = r.i16(at + 2), bottom = r.i16(at + 4);
+            for (std::uint64_t i = 0; i < count / 2 && o.region.size() < kMaxRegionRects; ++i)
+                o.region.emplace_back(QPointF(r.i16(at + 6 + 4 * i), top), QPointF(r.i16(at + 8 + 4 * i), bottom));
+            at += 8 + count * 2;
+        }
+    }
+    if (heldRegionRects_ + o.region.size() > kMaxHeldRegionRects)
+        o.region.clear();
+    for (auto& slot : objects_) {
+        if (!slot) {
+            heldRegionRects_ += o.region.size();
+            slot = std::move(o);
+            return;
+        }
+    }
+}
+
+// Region coordinates are taken as logical units, those the drawing program gave: a metafile
+// records them unmapped.
+void WmfPlayer::region(std::uint8_t function, const RecordView& r)
+{
+    std::uint16_t index = 0, brushIndex = 0;
+    std::int16_t height = 0, width = 0;
+    switch (function) {
+    case U_WMR_SELECTCLIPREGION:
+        if (U_WMRSELECTCLIPREGION_get(r.data(), &index) <= 0)
+            return;
+        if (const Object* o = object(index, Object::Kind::Region))
+            dc_.clipToRegion(o->region, gdi::ClipMode::Copy);
+        else
+            dc_.clipToDeviceRegion(std::nullopt, gdi::ClipMode::Copy);  // no region: no clipping
+        return;
+    case U_WMR_PAINTREGION:
+        if (U_WMRPAINTREGION_get(r.data(), &index) > 0)
+            if (const Object* o = object(index, Object::Kind::Region))
+                dc_.fillRegion(o->region, dc_.state().brush);
+        return;
+    case U_WMR_INVERTREGION:
+        if (U_WMRINVERTREGION_get(r.data(), &index) > 0)
+            if (const Object* o = object(index, Object::Kind::Region))
+                dc_.invertRegion(o->region);
+        return;
+    case U_WMR_FILLREGION:
+        if (U_WMRFILLREGION_get(r.data(), &index, &brushIndex) <= 0)
+            return;
+        break;
+    case U_WMR_FRAMEREGION:
+        if (U_WMRFRAMEREGION_get(r.data(), &index, &brushIndex, &height, &width) <= 0)
+            return;
+        break;
+    default: return;
+    }
+    const Object* o = object(index, Object::Kind::Region);
+    const Object* brush = object(brushIndex, Object::Kind::Brush);
+    if (!o || !brush)
+        return;
+    if (function == U_WMR_FILLREGION)
+        dc_.fillRegion(o->region, brush->brush);
+    else
+        dc_.frameRegion(o->region, brush->brush, QSizeF(width, height));
 }
 
 void WmfPlayer::text(const RecordView& r, bool extended)

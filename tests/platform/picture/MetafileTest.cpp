@@ -7,6 +7,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 using picture_test::Files;
 using platform::Picture;
@@ -286,6 +287,153 @@ TEST(PictureMetafile, WmfMappingModesPlaceShapes)
         Picture picture;
         ASSERT_TRUE(picture.loadFromData(wmfFile(c.records + wmfRedBox(c.box), 2, true), QStringLiteral("wmf")));
         EXPECT_EQ(paintedOnly(picture.render(QSize(200, 200)), c.expected, Qt::red), "");
+    }
+}
+
+// Empty when the four quadrants of the image, but for a margin of 3 pixels, each hold their colour
+// (transparent for none); otherwise the first pixel that does not.
+std::string quadrantsAre(const QImage& image, const std::array<QColor, 4>& colours)
+{
+    const int w = image.width() / 2, h = image.height() / 2;
+    for (int q = 0; q < 4; ++q) {
+        const QRect area = QRect((q % 2) * w, (q / 2) * h, w, h).adjusted(3, 3, -3, -3);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor got = image.pixelColor(x, y);
+                if (colours[q].isValid() ? got != colours[q] : got.alpha() != 0)
+                    return QStringLiteral("quadrant %1: pixel (%2, %3) is rgba(%4, %5, %6, %7)")
+                        .arg(q).arg(x).arg(y).arg(got.red()).arg(got.green()).arg(got.blue()).arg(got.alpha())
+                        .toStdString();
+            }
+        }
+    }
+    return {};
+}
+
+struct RegionCase {
+    const char* name;
+    QByteArray records;
+    std::array<QColor, 4> quadrants;  // top left, top right, bottom left, bottom right
+};
+
+// EMF region data: header, then each rectangle as left, top, right, bottom.
+QByteArray emfRegion(std::initializer_list<std::array<int, 4>> rects)
+{
+    Bytes b;
+    b.u32(32).u32(1).u32(quint32(rects.size())).u32(quint32(rects.size() * 16)).i32s({0, 0, 100, 100});
+    for (const auto& r : rects)
+        b.i32s({r[0], r[1], r[2], r[3]});
+    return b.data;
+}
+
+QByteArray emfClip(int mode, const QByteArray& region)
+{
+    return emfRecord(75, Bytes().u32(quint32(region.size())).u32(quint32(mode)).bytes(region).data);
+}
+
+TEST(PictureMetafile, EmfRegionsFillClipAndCopy)
+{
+    const QColor none, red(Qt::red), green(Qt::green), cyan(Qt::cyan);
+    const QByteArray greenBrush = emfRecord(39, Bytes().u32(1).u32(0).u32(colorRef(green)).u32(0).data);
+    const QByteArray redFill = emfRedBox({0, 0, 100, 100});
+    const QByteArray left = emfRegion({{0, 0, 50, 100}}), top = emfRegion({{0, 0, 100, 50}});
+    const QByteArray twoQuarters = emfRegion({{0, 0, 50, 50}, {50, 50, 100, 100}});
+    const auto body = [](const QByteArray& region) { return Bytes().i32s({0, 0, 100, 100}).u32(quint32(region.size())); };
+    const auto clipped = [&](int mode) { return emfClip(5, left) + emfClip(mode, top) + redFill; };
+    // MASKBLT and PLGBLT of a 2 x 2 green bitmap; the mask fields stay empty.
+    const QByteArray bitmap = dib(green);
+    Bytes mask;
+    mask.i32s({0, 0, 100, 100}).i32s({50, 50, 50, 50}).u32(0x00CC0020).i32s({0, 0}).i32s({0x10000, 0, 0, 0x10000, 0, 0})
+        .u32(0).u32(0).u32(128).u32(40).u32(168).u32(16).i32s({0, 0}).u32(0).u32(0).u32(0).u32(0).u32(0).bytes(bitmap);
+    Bytes parallelogram;
+    parallelogram.i32s({0, 0, 100, 100}).i32s({50, 0, 100, 0, 50, 50}).i32s({0, 0, 2, 2})
+        .i32s({0x10000, 0, 0, 0x10000, 0, 0}).u32(0).u32(0).u32(140).u32(40).u32(180).u32(16).i32s({0, 0})
+        .u32(0).u32(0).u32(0).u32(0).u32(0).bytes(bitmap);
+    const RegionCase cases[] = {
+        {"fill with a brush", greenBrush + emfRecord(71, body(twoQuarters).u32(1).bytes(twoQuarters).data),
+         {green, none, none, green}},
+        {"paint with the selected brush", greenBrush + emfRecord(37, Bytes().u32(1).data)
+                                              + emfRecord(74, body(emfRegion({{50, 0, 100, 50}})).bytes(emfRegion({{50, 0, 100, 50}})).data),
+         {none, green, none, none}},
+        {"invert", redFill + emfRecord(73, body(left).bytes(left).data), {cyan, red, cyan, red}},
+        {"clip and", clipped(1), {red, none, none, none}},
+        {"clip or", clipped(2), {red, red, red, none}},
+        {"clip xor", clipped(3), {none, red, red, none}},
+        {"clip diff", clipped(4), {none, none, red, none}},
+        {"clip copy", clipped(5), {red, red, none, none}},
+        {"clip copy of no region", emfClip(5, left) + emfRecord(75, Bytes().u32(0).u32(5).data) + redFill,
+         {red, red, red, red}},
+        {"masked copy", emfRecord(78, mask.data), {none, none, none, green}},
+        {"parallelogram copy", emfRecord(79, parallelogram.data), {none, green, none, none}},
+    };
+    for (const RegionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture picture;
+        ASSERT_TRUE(picture.loadFromData(emfFile(c.records), QStringLiteral("emf")));
+        EXPECT_EQ(quadrantsAre(picture.render(QSize(200, 200)), c.quadrants), "");
+    }
+}
+
+// A WMF region object of one scan per rectangle (left, top, right, bottom).
+QByteArray wmfRegion(std::initializer_list<std::array<int, 4>> rects)
+{
+    Bytes b;
+    b.u16(0).u16(6).u32(0).u16(22 + int(rects.size()) * 14).u16(int(rects.size())).u16(2).i16s({0, 0, 1440, 1440});
+    for (const auto& r : rects)
+        b.u16(2).i16s({r[1], r[3], r[0], r[2]}).u16(2);
+    return wmfRecord(0x06FF, b.data);
+}
+
+TEST(PictureMetafile, WmfRegionsFillAndClip)
+{
+    const QColor none, red(Qt::red), green(Qt::green), cyan(Qt::cyan);
+    const QByteArray greenBrush = wmfRecord(0x02FC, Bytes().u16(0).u32(colorRef(green)).u16(0).data);
+    const auto use = [](int function, std::initializer_list<int> indices) {
+        Bytes b;
+        for (int i : indices)
+            b.u16(i);
+        return wmfRecord(function, b.data);
+    };
+    // The red box takes slots 0 and 1 for its brush and pen; these regions come after it.
+    const RegionCase cases[] = {
+        {"fill with a brush", greenBrush + wmfRegion({{0, 0, 720, 720}, {720, 720, 1440, 1440}}) + use(0x0228, {1, 0}),
+         {green, none, none, green}},
+        {"paint with the selected brush", greenBrush + use(0x012D, {0}) + wmfRegion({{720, 0, 1440, 720}})
+                                              + use(0x012B, {1}),
+         {none, green, none, none}},
+        {"clip", wmfRegion({{0, 0, 720, 1440}}) + use(0x012C, {0}) + wmfRedBox({0, 0, 1440, 1440}),
+         {red, none, red, none}},
+        {"invert", wmfRedBox({0, 0, 1440, 1440}) + wmfRegion({{0, 0, 1440, 720}}) + use(0x012A, {2}),
+         {cyan, cyan, red, red}},
+    };
+    for (const RegionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture picture;
+        ASSERT_TRUE(picture.loadFromData(wmfFile(c.records, 3, true), QStringLiteral("wmf")));
+        EXPECT_EQ(quadrantsAre(picture.render(QSize(200, 200)), c.quadrants), "");
+    }
+}
+
+// A frame 20 pixels wide, in both formats, around a region filling the picture.
+TEST(PictureMetafile, RegionFramesLieInsideTheEdge)
+{
+    const QByteArray emfRgn = emfRegion({{0, 0, 100, 100}});
+    const QByteArray emf = emfFile(emfRecord(39, Bytes().u32(1).u32(0).u32(colorRef(Qt::red)).u32(0).data)
+                                   + emfRecord(72, Bytes().i32s({0, 0, 100, 100}).u32(quint32(emfRgn.size())).u32(1)
+                                                       .i32s({10, 10}).bytes(emfRgn).data));
+    const QByteArray wmf = wmfFile(wmfRecord(0x02FC, Bytes().u16(0).u32(colorRef(Qt::red)).u16(0).data)
+                                       + wmfRegion({{0, 0, 1440, 1440}})
+                                       + wmfRecord(0x0429, Bytes().u16(1).u16(0).i16s({144, 144}).data),
+                                   2, true);
+    for (const auto& [bytes, extension] : {std::pair(emf, "emf"), std::pair(wmf, "wmf")}) {
+        SCOPED_TRACE(extension);
+        Picture picture;
+        ASSERT_TRUE(picture.loadFromData(bytes, QString::fromLatin1(extension)));
+        const QImage image = picture.render(QSize(200, 200));
+        for (QPoint edge : {QPoint(3, 100), QPoint(17, 100), QPoint(100, 3), QPoint(196, 100), QPoint(100, 183)})
+            EXPECT_EQ(image.pixelColor(edge), QColor(Qt::red)) << edge.x() << ", " << edge.y();
+        for (QPoint inside : {QPoint(23, 100), QPoint(100, 100), QPoint(176, 100)})
+            EXPECT_EQ(image.pixelColor(inside).alpha(), 0) << inside.x() << ", " << inside.y();
     }
 }
 
