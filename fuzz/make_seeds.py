@@ -133,7 +133,93 @@ def raster():
         out('ico', 'several.ico', open(ico, 'rb').read())
 
 
-raster()
-out('emf', 'shapes.emf', emf())
-out('wmf', 'placeable.wmf', wmf(True))
-out('wmf', 'window.wmf', wmf(False))
+def emf_file(r):
+    r += emf_record(14, struct.pack('<III', 0, 16, 20))
+    header = struct.pack('<4i4iIIIIHHIIIiiii', 0, 0, 100, 100, 0, 0, 2540, 2540, 0x464D4520, 0x10000,
+                         0, 0, 5, 0, 0, 0, 0, 1000, 1000, 254, 254)
+    data = emf_record(1, header) + r
+    return data[:48] + struct.pack('<I', len(data)) + data[52:]
+
+
+def rgndata(*rects):
+    return struct.pack('<IIII4i', 32, 1, len(rects), 16 * len(rects), 0, 0, 100, 100) + b''.join(
+        struct.pack('<4i', *r) for r in rects)
+
+
+def emf_regions():
+    """Mapping modes, viewport records, region fills and clips, masked and parallelogram copies."""
+    two = rgndata((0, 0, 50, 50), (50, 50, 100, 100))
+    bounds = struct.pack('<4i', 0, 0, 100, 100)
+    blt_tail = struct.pack('<6f', 1, 0, 0, 1, 0, 0) + struct.pack('<II', 0, 0)
+    r = b''
+    r += emf_record(39, struct.pack('<IIII', 1, 0, 0x00ff00, 0))
+    r += emf_record(17, struct.pack('<I', 7))                                  # isotropic
+    r += emf_record(9, struct.pack('<ii', 10, 20))
+    r += emf_record(11, struct.pack('<ii', 100, 100))
+    r += emf_record(31, struct.pack('<4i', 1, 2, 3, 4))
+    r += emf_record(12, struct.pack('<ii', 5, 5))
+    r += emf_record(71, bounds + struct.pack('<II', len(two), 1) + two)       # FILLRGN
+    r += emf_record(72, bounds + struct.pack('<II2i', len(two), 1, 2, 2) + two)
+    r += emf_record(17, struct.pack('<I', 2))                                  # low metric
+    r += emf_record(37, struct.pack('<I', 1))
+    r += emf_record(74, bounds + struct.pack('<I', len(two)) + two)            # PAINTRGN
+    r += emf_record(73, bounds + struct.pack('<I', len(two)) + two)            # INVERTRGN
+    for mode in (5, 1, 2, 3, 4):
+        r += emf_record(75, struct.pack('<II', len(two), mode) + two)
+    r += emf_record(17, struct.pack('<I', 1))
+    bitmap = dib((0, 0, 200))
+    r += emf_record(78, bounds + struct.pack('<4iI2i', 50, 50, 50, 50, 0xAACC0020, 0, 0) + blt_tail
+                    + struct.pack('<IIII2iIIIII', 128, 40, 168, 16, 0, 0, 0, 0, 0, 0, 0) + bitmap)
+    r += emf_record(79, bounds + struct.pack('<6i4i', 50, 0, 100, 10, 40, 50, 0, 0, 2, 2) + blt_tail
+                    + struct.pack('<IIII2iIIIII', 140, 40, 180, 16, 0, 0, 0, 0, 0, 0, 0) + bitmap)
+    r += emf_record(75, struct.pack('<II', 0, 5))
+    return emf_file(r)
+
+
+def wmf_regions():
+    """Viewport records, mapping modes and region objects."""
+    def region(*rects):
+        body = struct.pack('<HHIHHH4h', 0, 6, 0, 22 + 14 * len(rects), len(rects), 2, 0, 0, 200, 200)
+        for left, top, right, bottom in rects:
+            body += struct.pack('<H4hH', 2, top, bottom, left, right, 2)
+        return wmf_record(0x06FF, body)
+    r = b''
+    r += wmf_record(0x0103, struct.pack('<H', 8))
+    r += wmf_record(0x020B, struct.pack('<hh', 0, 0))
+    r += wmf_record(0x020C, struct.pack('<hh', 200, 200))
+    r += wmf_record(0x020E, struct.pack('<hh', 100, 50))
+    r += wmf_record(0x020D, struct.pack('<hh', 10, 10))
+    r += wmf_record(0x0211, struct.pack('<hh', 5, 5))
+    r += wmf_record(0x0412, struct.pack('<4h', 1, 2, 1, 2))
+    r += wmf_record(0x02FC, struct.pack('<HIH', 0, 0x0000ff, 0))              # brush 0
+    r += region((0, 0, 100, 100), (120, 120, 190, 190))                      # region 1
+    r += wmf_record(0x0228, struct.pack('<HH', 1, 0))
+    r += wmf_record(0x0429, struct.pack('<HHhh', 1, 0, 4, 4))
+    r += wmf_record(0x012D, struct.pack('<H', 0))
+    r += wmf_record(0x012B, struct.pack('<H', 1))
+    r += wmf_record(0x012A, struct.pack('<H', 1))
+    r += wmf_record(0x0103, struct.pack('<H', 7))
+    r += wmf_record(0x020C, struct.pack('<hh', 100, 200))
+    r += wmf_record(0x0410, struct.pack('<4h', 1, 1, 1, 2))
+    r += wmf_record(0x012C, struct.pack('<H', 1))
+    r += wmf_record(0x041B, struct.pack('<4h', 190, 190, 0, 0))
+    r += wmf_record(0x0103, struct.pack('<H', 6))
+    r += wmf_record(0x012C, struct.pack('<H', 9))
+    r += wmf_record(0x041B, struct.pack('<4h', 1440, 1440, 0, 0))
+    r += wmf_record(0x00F0, struct.pack('<H', 1))
+    r += wmf_record(0x0000, b'')
+    header = struct.pack('<HHHIHIH', 1, 9, 0x300, 9 + len(r) // 2, 2, 100, 0)
+    return struct.pack('<IH4hHIH', 0x9AC6CDD7, 0, 0, 0, 200, 200, 96, 0, 0) + header + r
+
+
+def metafiles():
+    out('emf', 'shapes.emf', emf())
+    out('emf', 'regions.emf', emf_regions())
+    out('wmf', 'placeable.wmf', wmf(True))
+    out('wmf', 'window.wmf', wmf(False))
+    out('wmf', 'regions.wmf', wmf_regions())
+
+
+if __name__ == '__main__':
+    raster()
+    metafiles()

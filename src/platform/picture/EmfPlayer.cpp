@@ -497,13 +497,8 @@ void EmfPlayer::clipRegion(const RecordView& r)
         dc_.clipToDeviceRegion(std::nullopt, gdi::ClipMode(mode));
         return;
     }
-    const auto rects = regionAt(r, 16);
-    if (!rects)
-        return;
-    QRegion region;
-    for (const QRectF& rect : *rects)
-        region += rect.toAlignedRect();
-    dc_.clipToDeviceRegion(region, gdi::ClipMode(mode));
+    if (const auto rects = regionAt(r, 16))
+        dc_.clipToDeviceRegion(*rects, gdi::ClipMode(mode));
 }
 
 } // namespace

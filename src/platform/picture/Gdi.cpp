@@ -688,7 +688,7 @@ void Context::excludeClip(const QRectF& logical)
     combineClip(regionOf(logicalToTarget().map(path), bounds_.boundingRect()), ClipMode::Diff);
 }
 
-void Context::clipToDeviceRegion(const std::optional<QRegion>& device, ClipMode mode)
+void Context::clipToDeviceRegion(const std::optional<Rects>& device, ClipMode mode)
 {
     if (!device) {
         if (mode == ClipMode::Copy) {
@@ -697,11 +697,14 @@ void Context::clipToDeviceRegion(const std::optional<QRegion>& device, ClipMode 
         }
         return;
     }
+    // Mapped and cut to the drawing bounds before any conversion to whole pixels: device
+    // coordinates may lie near the integer limits.
+    const QRectF window = QRectF(bounds_.boundingRect()).adjusted(-2, -2, 2, 2);
     QRegion target;
-    for (const QRect& rect : *device) {
-        const QRectF mapped = deviceToTarget_.mapRect(QRectF(rect));
-        if (!farAway(mapped))
-            target += mapped.toAlignedRect();
+    for (const QRectF& rect : *device) {
+        const QRectF near = deviceToTarget_.mapRect(rect.normalized()) & window;
+        if (!near.isEmpty())
+            target += near.toAlignedRect();
     }
     combineClip(target, mode);
 }

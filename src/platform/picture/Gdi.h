@@ -158,7 +158,7 @@ public:
     // Clipping.
     void intersectClip(const QRectF& logical);
     void excludeClip(const QRectF& logical);
-    void clipToDeviceRegion(const std::optional<QRegion>& device, ClipMode mode);
+    void clipToDeviceRegion(const std::optional<Rects>& device, ClipMode mode);
     void clipToRegion(const Rects& logical, ClipMode mode);
     void offsetClip(QPointF logicalOffset);
 

@@ -24,6 +24,9 @@ constexpr std::uint16_t kEtoClipped = 4, kEtoOpaque = 2;
 constexpr int kRussianCharset = 204;
 constexpr std::size_t kMaxRegionRects = 4096;       // in one region
 constexpr std::size_t kMaxHeldRegionRects = 1 << 18;  // in all the regions of the object table at once
+// Rectangles of regions drawn or clipped to in one playing: a short record can use a large region
+// again and again; this bound keeps a small file from holding the player for long.
+constexpr std::size_t kMaxRegionRectsUsed = 1 << 18;
 
 struct Layout {
     std::size_t recordsAt = 0;   // first record after the headers
@@ -123,6 +126,15 @@ private:
         return index < objects_.size() && objects_[index] && objects_[index]->kind == kind ? &*objects_[index]
                                                                                           : nullptr;
     }
+    // The region object at index, when there is one and the bound on region work allows its use.
+    const Object* regionToUse(std::size_t index)
+    {
+        const Object* o = object(index, Object::Kind::Region);
+        if (!o || o->region.size() > kMaxRegionRectsUsed - regionRectsUsed_)
+            return nullptr;
+        regionRectsUsed_ += o->region.size();
+        return o;
+    }
     void createRegion(const RecordView& r);
     void region(std::uint8_t function, const RecordView& r);
     void text(const RecordView& r, bool extended);
@@ -131,6 +143,7 @@ private:
     Context& dc_;
     std::vector<std::optional<Object>> objects_;
     std::size_t heldRegionRects_ = 0;
+    std::size_t regionRectsUsed_ = 0;
 };
 
 bool WmfPlayer::record(std::uint8_t function, const RecordView& r)
@@ -192,7 +205,8 @@ bool WmfPlayer::record(std::uint8_t function, const RecordView& r)
     case U_WMR_EXTTEXTOUT: text(r, true); break;
     case U_WMR_SELECTOBJECT: {
         const std::size_t index = r.u16(p);
-        if (index < objects_.size() && objects_[index])
+        if (index < objects_.size() && objects_[index]
+            && (objects_[index]->kind != Object::Kind::Region || regionToUse(index)))
             dc_.select(*objects_[index]);
         break;
     }
@@ -322,19 +336,19 @@ void WmfPlayer::region(std::uint8_t function, const RecordView& r)
     case U_WMR_SELECTCLIPREGION:
         if (U_WMRSELECTCLIPREGION_get(r.data(), &index) <= 0)
             return;
-        if (const Object* o = object(index, Object::Kind::Region))
+        if (const Object* o = regionToUse(index))
             dc_.clipToRegion(o->region, gdi::ClipMode::Copy);
         else
             dc_.clipToDeviceRegion(std::nullopt, gdi::ClipMode::Copy);  // no region: no clipping
         return;
     case U_WMR_PAINTREGION:
         if (U_WMRPAINTREGION_get(r.data(), &index) > 0)
-            if (const Object* o = object(index, Object::Kind::Region))
+            if (const Object* o = regionToUse(index))
                 dc_.fillRegion(o->region, dc_.state().brush);
         return;
     case U_WMR_INVERTREGION:
         if (U_WMRINVERTREGION_get(r.data(), &index) > 0)
-            if (const Object* o = object(index, Object::Kind::Region))
+            if (const Object* o = regionToUse(index))
                 dc_.invertRegion(o->region);
         return;
     case U_WMR_FILLREGION:
@@ -347,7 +361,7 @@ void WmfPlayer::region(std::uint8_t function, const RecordView& r)
         break;
     default: return;
     }
-    const Object* o = object(index, Object::Kind::Region);
+    const Object* o = regionToUse(index);
     const Object* brush = object(brushIndex, Object::Kind::Brush);
     if (!o || !brush)
         return;
