@@ -452,8 +452,8 @@ void EmfPlayer::blt(const RecordView& r, bool stretch, std::uint32_t ropMask)
 void EmfPlayer::parallelogramBlt(const RecordView& r)
 {
     const QImage image = decodeDib(r, r.u32(96), r.u32(100), r.u32(104), r.u32(108));
-    dc_.image(pointAt(r, 24), pointAt(r, 32), pointAt(r, 40), image, QRectF(pointAt(r, 48), QSizeF(r.i32(56), r.i32(60))),
-              0x00CC0020);
+    const QRectF source(pointAt(r, 48), QSizeF(r.i32(56), r.i32(60)));
+    dc_.image(pointAt(r, 24), pointAt(r, 32), pointAt(r, 40), image, source, 0x00CC0020);
 }
 
 void EmfPlayer::text(const RecordView& r, bool wide)

@@ -113,7 +113,7 @@ void Context::setMapMode(int mode)
     if (mode < Text || mode > Anisotropic || (mode == s.mapMode && extentsApply()))
         return;
     s.mapMode = mode;
-    // Logical units per millimetre of the fixed modes; an isotropic mapping starts as the first.
+    // Logical units per millimetre of the fixed modes; an isotropic mapping starts at low metric.
     const auto fixed = [&](double unitsPerMillimetre) {
         s.windowExt = device_.millimetres * unitsPerMillimetre;
         s.viewportExt = QSizeF(device_.pixels.width(), -device_.pixels.height());

@@ -338,7 +338,10 @@ TEST(PictureMetafile, EmfRegionsFillClipAndCopy)
     const QByteArray redFill = emfRedBox({0, 0, 100, 100});
     const QByteArray left = emfRegion({{0, 0, 50, 100}}), top = emfRegion({{0, 0, 100, 50}});
     const QByteArray twoQuarters = emfRegion({{0, 0, 50, 50}, {50, 50, 100, 100}});
-    const auto body = [](const QByteArray& region) { return Bytes().i32s({0, 0, 100, 100}).u32(quint32(region.size())); };
+    const QByteArray topRight = emfRegion({{50, 0, 100, 50}});
+    const auto body = [](const QByteArray& region) {
+        return Bytes().i32s({0, 0, 100, 100}).u32(quint32(region.size()));
+    };
     const auto clipped = [&](int mode) { return emfClip(5, left) + emfClip(mode, top) + redFill; };
     // MASKBLT and PLGBLT of a 2 x 2 green bitmap; the mask fields stay empty.
     const QByteArray bitmap = dib(green);
@@ -353,7 +356,7 @@ TEST(PictureMetafile, EmfRegionsFillClipAndCopy)
         {"fill with a brush", greenBrush + emfRecord(71, body(twoQuarters).u32(1).bytes(twoQuarters).data),
          {green, none, none, green}},
         {"paint with the selected brush", greenBrush + emfRecord(37, Bytes().u32(1).data)
-                                              + emfRecord(74, body(emfRegion({{50, 0, 100, 50}})).bytes(emfRegion({{50, 0, 100, 50}})).data),
+                                              + emfRecord(74, body(topRight).bytes(topRight).data),
          {none, green, none, none}},
         {"invert", redFill + emfRecord(73, body(left).bytes(left).data), {cyan, red, cyan, red}},
         {"clip and", clipped(1), {red, none, none, none}},
