@@ -222,11 +222,11 @@ void Context::select(const Object& object)
 
 QPen Context::pen(const QTransform& toTarget) const
 {
-    const PenSpec& spec = state_.pen;
-    QPen pen(spec.colour);
+    const PenSpec& chosen = state_.pen;
+    QPen pen(chosen.colour);
     const double limit = 4.0 * std::max(bounds_.boundingRect().width(), bounds_.boundingRect().height()) + 16;
-    pen.setWidthF(spec.width <= 0 ? 0.0 : std::min(spec.width * scaleOf(toTarget), limit));
-    switch (spec.style & 0xF) {
+    pen.setWidthF(chosen.width <= 0 ? 0.0 : std::min(chosen.width * scaleOf(toTarget), limit));
+    switch (chosen.style & 0xF) {
     case 1: pen.setStyle(Qt::DashLine); break;
     case 2:
     case 8: pen.setStyle(Qt::DotLine); break;
@@ -234,12 +234,12 @@ QPen Context::pen(const QTransform& toTarget) const
     case 4: pen.setStyle(Qt::DashDotDotLine); break;
     default: break;
     }
-    switch (spec.style & 0xF00) {
+    switch (chosen.style & 0xF00) {
     case 0x100: pen.setCapStyle(Qt::SquareCap); break;
     case 0x200: pen.setCapStyle(Qt::FlatCap); break;
     default: pen.setCapStyle(Qt::RoundCap); break;
     }
-    switch (spec.style & 0xF000) {
+    switch (chosen.style & 0xF000) {
     case 0x1000: pen.setJoinStyle(Qt::BevelJoin); break;
     case 0x2000: pen.setJoinStyle(Qt::MiterJoin); break;
     default: pen.setJoinStyle(Qt::RoundJoin); break;
@@ -249,15 +249,15 @@ QPen Context::pen(const QTransform& toTarget) const
 
 QFont Context::font(double pixelHeight) const
 {
-    const FontSpec& spec = state_.font;
+    const FontSpec& chosen = state_.font;
     QFont font;
-    if (!spec.face.isEmpty())
-        font.setFamily(spec.face);
+    if (!chosen.face.isEmpty())
+        font.setFamily(chosen.face);
     font.setPixelSize(int(std::lround(std::clamp(pixelHeight, 1.0, 4000.0))));
-    font.setWeight(QFont::Weight(std::clamp(spec.weight > 0 ? spec.weight : 400, 100, 900)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    font.setWeight(QFont::Weight(std::clamp(chosen.weight > 0 ? chosen.weight : 400, 100, 900)));
+    font.setItalic(chosen.italic);
+    font.setUnderline(chosen.underline);
+    font.setStrikeOut(chosen.strikeOut);
     return font;
 }
 
