@@ -1,0 +1,301 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace platform {
+
+// ---- OpenDialog ------------------------------------------------------------
+
+std::function<bool(OpenDialog*)>& OpenDialog::executeHookForTests()
+{
+    static std::function<bool(OpenDialog*)> hook;
+    return hook;
+}
+
+QStringList OpenDialog::nameFilters() const
+{
+    // Qt takes a filter's patterns from its last parentheses and, with the details
+    // hidden, shows the text before them: so the description is shown as given, even
+    // when it ends in a pattern list of its own.
+    QStringList filters;
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+
+void OpenDialog::configure(QFileDialog& dialog) const
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile); // the file and its folder must exist
+    dialog.setSizeGripEnabled(true);
+    dialog.setWindowTitle(Title);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Открыть"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+
+    const QStringList filters = nameFilters();
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(FilterIndex - 1, filters.first()));
+    }
+    if (!InitialDir.isEmpty()) {
+        const QFileInfo initial(InitialDir);
+        if (initial.isDir()) {
+            dialog.setDirectory(initial.absoluteFilePath());
+        } else if (initial.absoluteDir().exists()) {
+            dialog.setDirectory(initial.absolutePath());
+            if (initial.exists())
+                dialog.selectFile(initial.fileName());
+        }
+    }
+    if (!FileName.isEmpty())
+        dialog.selectFile(FileName);
+}
+
+bool OpenDialog::Execute(QWidget* parent)
+{
+    if (executeHookForTests())
+        return executeHookForTests()(this);
+    QFileDialog dialog(parent ? parent : QApplication::activeWindow());
+    configure(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    FileName = dialog.selectedFiles().first();
+    FilterIndex = static_cast<int>(nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    return true;
+}
+
+// ---- FontDialog ------------------------------------------------------------
+
+QStringList scalableFamilies()
+{
+    QStringList families;
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isPrivateFamily(family))
+            families << family;
+    families.sort(Qt::CaseInsensitive);
+    return families;
+}
+
+namespace {
+
+struct NamedColour {
+    const char* name;
+    TColor color;
+};
+
+// The sixteen standard colours, 0x00BBGGRR.
+constexpr NamedColour standardColours[] = {
+    {"Чёрный", 0x000000}, {"Бордовый", 0x000080}, {"Зелёный", 0x008000}, {"Оливковый", 0x008080},
+    {"Тёмно-синий", 0x800000}, {"Фиолетовый", 0x800080}, {"Сине-зелёный", 0x808000}, {"Серый", 0x808080},
+    {"Серебристый", 0xC0C0C0}, {"Красный", 0x0000FF}, {"Ярко-зелёный", 0x00FF00}, {"Жёлтый", 0x00FFFF},
+    {"Синий", 0xFF0000}, {"Розовый", 0xFF00FF}, {"Голубой", 0xFFFF00}, {"Белый", 0xFFFFFF},
+};
+
+QIcon swatch(TColor color)
+{
+    QPixmap pixmap(16, 12);
+    pixmap.fill(toQColor(color));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    return QIcon(pixmap);
+}
+
+TColor fromQColor(const QColor& color)
+{
+    return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8
+        | static_cast<TColor>(color.blue()) << 16;
+}
+
+// The dialog window; it edits a copy and hands it back only on OK.
+class FontWindow : public QDialog {
+public:
+    FontWindow(QWidget* parent, const Font& given) : QDialog(parent), given_(given)
+    {
+        setWindowTitle(QStringLiteral("Шрифт"));
+
+        families_ = new QListWidget(this);
+        families_->setObjectName(QStringLiteral("families"));
+        families_->addItems(scalableFamilies());
+        families_->setMinimumSize(200, 220);
+        selectFamily(given.Name);
+
+        bold_ = checkBox("bold", "Полужирный", given.Bold);
+        italic_ = checkBox("italic", "Курсив", given.Italic);
+        strikeOut_ = checkBox("strikeOut", "Зачёркнутый", given.StrikeOut);
+        underline_ = checkBox("underline", "Подчёркнутый", given.Underline);
+
+        colour_ = new QComboBox(this);
+        colour_->setObjectName(QStringLiteral("colour"));
+        for (const NamedColour& c : standardColours)
+            colour_->addItem(swatch(c.color), QString::fromUtf8(c.name), c.color);
+        selectColour(given.Color);
+        auto* more = new QPushButton(QStringLiteral("Другой…"), this);
+        more->setObjectName(QStringLiteral("moreColours"));
+        connect(more, &QPushButton::clicked, this, [this] { chooseColour(); });
+
+        sample_ = new QLabel(QStringLiteral("АаБбYyZz"), this);
+        sample_->setAlignment(Qt::AlignCenter);
+        sample_->setFixedSize(200, 50);
+
+        auto* style = new QGroupBox(QStringLiteral("Начертание"), this);
+        auto* styleLayout = new QVBoxLayout(style);
+        styleLayout->addWidget(bold_);
+        styleLayout->addWidget(italic_);
+        auto* effects = new QGroupBox(QStringLiteral("Видоизменение"), this);
+        auto* effectsLayout = new QGridLayout(effects);
+        effectsLayout->addWidget(strikeOut_, 0, 0, 1, 2);
+        effectsLayout->addWidget(underline_, 1, 0, 1, 2);
+        effectsLayout->addWidget(new QLabel(QStringLiteral("Цвет:"), effects), 2, 0, 1, 2);
+        effectsLayout->addWidget(colour_, 3, 0);
+        effectsLayout->addWidget(more, 3, 1);
+        auto* sampleBox = new QGroupBox(QStringLiteral("Образец"), this);
+        (new QVBoxLayout(sampleBox))->addWidget(sample_);
+
+        auto* buttons = new QDialogButtonBox(this);
+        QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+        ok->setObjectName(QStringLiteral("ok"));
+        ok->setDefault(true);
+        buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole)
+            ->setObjectName(QStringLiteral("cancel"));
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+        auto* layout = new QGridLayout(this);
+        layout->addWidget(new QLabel(QStringLiteral("Шрифт:"), this), 0, 0);
+        layout->addWidget(families_, 1, 0, 3, 1);
+        layout->addWidget(style, 1, 1);
+        layout->addWidget(effects, 2, 1);
+        layout->addWidget(sampleBox, 3, 1);
+        layout->addWidget(buttons, 4, 0, 1, 2);
+        layout->setSizeConstraint(QLayout::SetFixedSize); // the player cannot resize it
+
+        for (QCheckBox* box : {bold_, italic_, strikeOut_, underline_})
+            connect(box, &QCheckBox::toggled, this, [this] { showSample(); });
+        connect(colour_, &QComboBox::currentIndexChanged, this, [this] { showSample(); });
+        connect(families_, &QListWidget::currentRowChanged, this, [this] {
+            familyChosen_ = true;
+            showSample();
+        });
+        showSample();
+    }
+
+    Font chosen() const
+    {
+        Font font = given_;
+        if (familyChosen_ && families_->currentItem())
+            font.Name = families_->currentItem()->text();
+        font.Height = FontDialog::FixedHeight;
+        font.Color = colour_->currentData().value<TColor>();
+        font.Bold = bold_->isChecked();
+        font.Italic = italic_->isChecked();
+        font.Underline = underline_->isChecked();
+        font.StrikeOut = strikeOut_->isChecked();
+        return font;
+    }
+
+private:
+    QCheckBox* checkBox(const char* name, const char* caption, bool checked)
+    {
+        auto* box = new QCheckBox(QString::fromUtf8(caption), this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setChecked(checked);
+        return box;
+    }
+
+    // The given typeface if it is offered, else the one the desktop shows for it;
+    // the font keeps its name until the player picks another.
+    void selectFamily(const QString& name)
+    {
+        const QString shown = QFontInfo(QFont(QFont::substitute(name))).family();
+        for (const QString& candidate : {name, QFont::substitute(name), shown}) {
+            const QList<QListWidgetItem*> found = families_->findItems(candidate, Qt::MatchFixedString);
+            if (!found.isEmpty()) {
+                families_->setCurrentItem(found.first());
+                families_->scrollToItem(found.first(), QAbstractItemView::PositionAtCenter);
+                return;
+            }
+        }
+    }
+
+    void selectColour(TColor color)
+    {
+        int at = colour_->findData(color);
+        if (at < 0) {
+            colour_->addItem(swatch(color), QStringLiteral("Другой"), color);
+            at = colour_->count() - 1;
+        }
+        colour_->setCurrentIndex(at);
+    }
+
+    void chooseColour()
+    {
+        const QColor picked = QColorDialog::getColor(toQColor(colour_->currentData().value<TColor>()), this,
+                                                     QStringLiteral("Цвет"), QColorDialog::DontUseNativeDialog);
+        if (picked.isValid())
+            selectColour(fromQColor(picked));
+    }
+
+    void showSample()
+    {
+        const Font font = chosen();
+        sample_->setFont(font.toQFont());
+        QPalette palette = sample_->palette();
+        palette.setColor(QPalette::WindowText, font.color());
+        sample_->setPalette(palette);
+    }
+
+    Font given_;
+    bool familyChosen_ = false;
+    QListWidget* families_;
+    QCheckBox* bold_;
+    QCheckBox* italic_;
+    QCheckBox* strikeOut_;
+    QCheckBox* underline_;
+    QComboBox* colour_;
+    QLabel* sample_;
+};
+
+} // namespace
+
+std::function<bool(FontDialog*)>& FontDialog::executeHookForTests()
+{
+    static std::function<bool(FontDialog*)> hook;
+    return hook;
+}
+
+bool FontDialog::Execute(QWidget* parent)
+{
+    if (executeHookForTests())
+        return executeHookForTests()(this);
+    FontWindow window(parent ? parent : QApplication::activeWindow(), font_);
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    font_ = window.chosen();
+    return true;
+}
+
+} // namespace platform

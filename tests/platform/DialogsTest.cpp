@@ -1,0 +1,163 @@
+// The common dialogs: the open dialog's filters and starting place, and the font
+// dialog's OK and Cancel, driven through the real windows.
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+const QStringList descriptions = {
+    QStringLiteral("Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)"),
+    QStringLiteral("Файлы в формате JPEG (*.jpg;*.jpeg)"),
+    QStringLiteral("Точечные рисунки(*.bmp)"),
+    QStringLiteral("Enhanced Metafiles (*.emf)"),
+    QStringLiteral("Metafiles (*.wmf)"),
+};
+
+OpenDialog pictureDialog()
+{
+    OpenDialog open;
+    open.Title = QStringLiteral("Укажите файл, содержащий рисунок");
+    const QStringList patterns = {"*.jpg;*.jpeg;*.bmp;*.emf;*.wmf", "*.jpg;*.jpeg", "*.bmp", "*.emf", "*.wmf"};
+    QStringList parts;
+    for (int i = 0; i < descriptions.size(); ++i)
+        parts << descriptions[i] << patterns[i];
+    open.Filter = parts.join(QLatin1Char('|'));
+    return open;
+}
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+// Runs `act` on the modal window once it is up; closes it should `act` not.
+void whenModal(const std::function<void(QWidget*)>& act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        act(window);
+        if (window->isVisible()) {
+            ADD_FAILURE() << "the dialog is still open";
+            window->close();
+        }
+    });
+}
+
+} // namespace
+
+TEST(OpenDialogs, ShowTheGivenFilterNamesAndListTheirFiles)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.jpg", "b.BMP", "c.txt", "d.wmf"})
+        touch(dir.filePath(QString::fromLatin1(name)));
+    OpenDialog open = pictureDialog();
+    open.InitialDir = dir.filePath(QStringLiteral("b.BMP"));
+    QFileDialog dialog;
+    open.configure(dialog);
+
+    const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    QStringList shown;
+    for (int i = 0; i < types->count(); ++i)
+        shown << types->itemText(i);
+    EXPECT_EQ(shown, descriptions);
+    EXPECT_EQ(dialog.windowTitle(), open.Title);
+    EXPECT_EQ(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{QDir(dir.path()).absoluteFilePath("b.BMP")});
+
+    // The patterns reach the listing, with the case of the extension ignored.
+    dialog.show();
+    const auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    const auto rows = [&] { return list->model()->rowCount(list->rootIndex()); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == 3; }, 2000)) << rows();
+    dialog.selectNameFilter(open.nameFilters()[2]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == 1; }, 2000)) << rows();
+    dialog.hide();
+}
+
+TEST(OpenDialogs, AFolderOrAFileToStartFrom)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("Рисунки"));
+    const QString folder = QDir(dir.path()).absoluteFilePath(QStringLiteral("Рисунки"));
+    touch(folder + QStringLiteral("/лес.jpg"));
+    const struct { QString initial, directory; } cases[] = {
+        {folder, folder},
+        {folder + QStringLiteral("/лес.jpg"), folder},
+        {folder + QStringLiteral("/удалён.jpg"), folder}, // a file gone: its folder still
+    };
+    for (const auto& c : cases) {
+        OpenDialog open = pictureDialog();
+        open.InitialDir = c.initial;
+        QFileDialog dialog;
+        open.configure(dialog);
+        EXPECT_EQ(dialog.directory().absolutePath(), c.directory) << c.initial.toStdString();
+    }
+}
+
+namespace {
+
+Font givenFont()
+{
+    Font font;
+    font.Name = QStringLiteral("Arial");
+    font.Height = -11;
+    font.Color = clBlue;
+    font.Italic = true;
+    return font;
+}
+
+} // namespace
+
+TEST(FontDialogs, OkGivesTheChosenStyleAtTwelvePoints)
+{
+    FontDialog dialog;
+    dialog.setFont(givenFont());
+    whenModal([](QWidget* window) {
+        window->findChild<QCheckBox*>(QStringLiteral("bold"))->click();
+        window->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    EXPECT_TRUE(dialog.Execute());
+    Font expected = givenFont();
+    expected.Bold = true;
+    expected.Height = -16;
+    EXPECT_EQ(dialog.Font(), expected);
+}
+
+TEST(FontDialogs, CancelLeavesTheFontAsItWasGiven)
+{
+    for (const bool byEscape : {false, true}) {
+        FontDialog dialog;
+        dialog.setFont(givenFont());
+        whenModal([byEscape](QWidget* window) {
+            for (const char* name : {"bold", "italic", "underline", "strikeOut"})
+                window->findChild<QCheckBox*>(QString::fromLatin1(name))->click();
+            window->findChild<QComboBox*>(QStringLiteral("colour"))->setCurrentIndex(0);
+            auto* families = window->findChild<QListWidget*>(QStringLiteral("families"));
+            families->setCurrentRow(families->currentRow() == 0 ? 1 : 0);
+            if (byEscape)
+                QTest::keyClick(window, Qt::Key_Escape);
+            else
+                window->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        });
+        EXPECT_FALSE(dialog.Execute());
+        EXPECT_EQ(dialog.Font(), givenFont()) << byEscape;
+    }
+}
