@@ -1,21 +1,24 @@
-// The cost of one step of a slide on a real X server: the tile panel moves by one step,
-// the board repaints the region it left and the region it took synchronously, and the
-// connection is synced with the server, as TForm1::shiftTile and the frame pacer do.
+// The cost of one step of a slide on a real X server, done by the game itself: the
+// main window moves tile 15 by one step (TForm1::shiftTile repaints where the tile was
+// and where it is now at once) and the frame pacer syncs with the server. The pacer's
+// wait for the next display frame is off, so what is measured is the work of a step.
 // Each figure is also printed as a share of one 60 Hz display frame (16.7 ms), the time
 // a step may take if every step is to be seen; the bare sync is the floor every step pays.
 //
 // Run it on an X server: `bench/run-slide.sh`, or `xvfb-run -a build/bench/slide/slide_bench`,
 // or with DISPLAY set to a running server.
+#include "app/Form1.h"
+#include "app/Windows.h"
 #include "core/Board.h"
-#include "platform/Controls.h"
+#include "platform/Application.h"
 #include "platform/Font.h"
-#include "platform/Form.h"
 #include "platform/Screen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -23,62 +26,55 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kTile = 15; // its right neighbour is the empty cell
 
-// A window with a bevelled board, as the main window has, and one tile in its top-left
-// cell with room to slide right.
-struct Board {
-    std::unique_ptr<platform::Form> form;
-    platform::Panel* board = nullptr;
-    platform::Panel* tile = nullptr;
+// The game's windows on screen, with cells of the given size; in the picture case every
+// tile shows a part of a photo, as in the picture style.
+struct Game {
+    app::TForm1* form = nullptr;
     int step = 0;
 
-    Board(int tileWidth, int tileHeight, bool picture)
+    Game(int cellWidth, int cellHeight, bool picture)
     {
-        form = std::make_unique<platform::Form>(platform::FormBorder::ToolWindow);
-        form->setCaption(QStringLiteral("slide bench"));
-        form->setClientSize(2 * tileWidth + 8, 2 * tileHeight + 8);
-        board = new platform::Panel(form.get());
-        board->setSunkenEdge(true);
-        board->setBevelOuter(platform::BevelCut::Raised);
-        board->setBevelInner(platform::BevelCut::Lowered);
-        board->setGeometry(0, 0, form->ClientWidth(), form->ClientHeight());
-
-        tile = new platform::Panel(board->client());
-        tile->setGeometry(0, 0, tileWidth, tileHeight);
-        tile->setCaption(QStringLiteral("12"));
-        platform::Font font;
-        font.Name = QStringLiteral("MS Sans Serif");
-        font.Height = -16;
-        tile->setFontSpec(font);
-        if (picture) {
-            auto* image = new platform::Image(tile->client());
-            image->setGeometry(1, 1, tileWidth - 2, tileHeight - 2);
-            image->setStretch(false);
-            image->setBitmap(photoPart(tileWidth - 2, tileHeight - 2));
-            image->show();
+        app::createWindows();
+        form = app::Form1;
+        form->TileWidth = cellWidth;
+        form->TileHeight = cellHeight;
+        form->setClientSize(4 * cellWidth + 8, 4 * cellHeight + 8);
+        form->ArrangeSolved();
+        for (int n = 1; n <= core::kTileCount; ++n) {
+            form->TilePanels[n]->resize(cellWidth, cellHeight);
+            platform::Image* image = form->TileImages[n];
+            image->resize(cellWidth - 2, cellHeight - 2);
+            if (picture) {
+                image->setBitmap(photoPart(cellWidth - 2, cellHeight - 2, n));
+                image->show();
+            }
         }
         // The step of a one-tile run with smooth movement on.
-        step = core::slideSteps(tileWidth, 1, true).size;
+        step = core::slideSteps(cellWidth, 1, true).size;
+        platform::FramePacer::setFrameTime(std::chrono::nanoseconds(0));
 
         form->moveTo(0, 0);
         form->show();
         waitExposed();
     }
 
+    ~Game() { app::destroyWindows(); }
+
     // A part of a photo: smooth colour gradients with fine noise, so nothing is flat.
-    static QImage photoPart(int width, int height)
+    static QImage photoPart(int width, int height, quint32 seed)
     {
         QImage image(width, height, QImage::Format_RGB32);
-        quint32 seed = 7;
         for (int y = 0; y < height; ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < width; ++x) {
@@ -102,13 +98,12 @@ struct Board {
         platform::Screen::sync();
     }
 
-    // One step: right on even calls, back left on odd ones, so the tile stays near home.
+    // One step as a slide does it: right on even calls, back left on odd ones, so the
+    // tile stays near home.
     void slideStep(int& direction)
     {
-        const QRect before = tile->geometry();
-        tile->move(tile->x() + direction * step, tile->y());
-        tile->parentWidget()->repaint(before.united(tile->geometry()));
-        platform::Screen::sync();
+        form->shiftTile(kTile, direction * step, 0, true);
+        platform::FramePacer::stepShown();
         direction = -direction;
     }
 };
@@ -143,27 +138,27 @@ private:
 // What every step pays whatever it draws: one round trip to the server.
 void BM_SyncOnly(benchmark::State& state)
 {
-    Board b(50, 50, false);
+    Game g(50, 50, false);
     for (auto _ : state)
         platform::Screen::sync();
 }
 
 void BM_SlideStep_50x50(benchmark::State& state)
 {
-    Board b(50, 50, false);
+    Game g(50, 50, false);
     int direction = 1;
     for (auto _ : state)
-        b.slideStep(direction);
-    state.counters["step_px"] = b.step;
+        g.slideStep(direction);
+    state.counters["step_px"] = g.step;
 }
 
 void BM_SlideStep_256x192_Picture(benchmark::State& state)
 {
-    Board b(256, 192, true);
+    Game g(256, 192, true);
     int direction = 1;
     for (auto _ : state)
-        b.slideStep(direction);
-    state.counters["step_px"] = b.step;
+        g.slideStep(direction);
+    state.counters["step_px"] = g.step;
 }
 
 BENCHMARK(BM_SyncOnly)->UseRealTime()->Unit(benchmark::kMicrosecond);
@@ -184,6 +179,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
+    platform::Application::setTestMode(true);
+    // The game's registry store of this run is a throwaway one.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         std::fprintf(stderr, "note: running on the %s platform, not xcb: sync() does nothing there\n",
                      qPrintable(QGuiApplication::platformName()));

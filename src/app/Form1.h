@@ -87,6 +87,9 @@ public:
     core::CellGrid RebuildCellGrid();
     void LocateEventCell(QObject* control);
     void SqClick(QObject* sender);
+    // Moves a tile by (dx, dy); with `repaint` the board is repainted at once where
+    // the tile was and where it is now. One step of a slide or a shuffle.
+    void shiftTile(int tile, int dx, int dy, bool repaint);
 
     // Games.
     void ArrangeSolved();
@@ -110,9 +113,6 @@ protected:
 private:
     void BuildTiles();
     void wireMenu();
-    // Moves a tile by (dx, dy); with `repaint` the board is repainted at once where
-    // the tile was and where it is now.
-    void shiftTile(int tile, int dx, int dy, bool repaint);
 
     bool shownBefore_ = false;
 };
