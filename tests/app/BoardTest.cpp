@@ -140,13 +140,14 @@ TEST_F(Board, RightClickAnywhereOnTheBoardOpensThePopupMenu)
     };
     form->TileImages[2]->show();
     form->TileLabels[3]->show();
+    const auto before = positions();
     click(tileCentre(1), Qt::RightButton);
     click(form->TileImages[2]->mapTo(form, QPoint(4, 4)), Qt::RightButton);
     click(form->TileLabels[3]->mapTo(form, QPoint(1, 1)), Qt::RightButton);
     click(QPoint(180, 180), Qt::RightButton); // the empty cell: the board itself
     EXPECT_EQ(popups, 4);
-    const auto before = positions();
-    EXPECT_EQ(positions(), before);
+    EXPECT_EQ(positions(), before); // a right click is no move
+    EXPECT_TRUE(beeps().empty());
 }
 
 TEST_F(Board, PopupMenuItems)

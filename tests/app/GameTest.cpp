@@ -95,12 +95,16 @@ TEST_F(Game, OddCellExtentsEndEveryShufflePassOnACellOrigin)
 
 TEST_F(Game, LevelIsFixedWhenTheGameStarts)
 {
-    form->Style = core::StylePicture;
+    // The hints of level 3 count only outside the standard style.
     form->PictShowNum = 4;
     form->PictShowPart = 0;
     form->NewClick(form->New);
-    EXPECT_EQ(form->Level, 3);
-    form->PictShowNum = 0; // changing the hints during the game keeps its level
+    EXPECT_EQ(form->Level, 1);
+    form->Style = core::StylePicture; // a change during the game keeps its level
+    clickTile(1);
+    EXPECT_EQ(form->Level, 1);
+    form->NewClick(form->New); // end
+    form->NewClick(form->New); // a new game takes the style and hints of now
     EXPECT_EQ(form->Level, 3);
 }
 
