@@ -56,9 +56,11 @@ for page in man6/sdvigunki.6.gz man1/sdvigunki-reg.1.gz; do
 $warnings"
     [ "$(man -E UTF-8 -l "$PREFIX/share/man/$page" 2>/dev/null | wc -l)" -gt 20 ] || fail "man $page is nearly empty"
 done
-# The installed pages answer `man sdvigunki` once the prefix is on the manual path.
-MANPATH="$PREFIX/share/man" man -w sdvigunki >/dev/null || fail "man sdvigunki finds no page"
-MANPATH="$PREFIX/share/man" man -w sdvigunki-reg >/dev/null || fail "man sdvigunki-reg finds no page"
+# `man sdvigunki` answers once the prefix's bin/ is on the PATH, as ~/.local/bin is.
+for name in sdvigunki sdvigunki-reg; do
+    found=$(env -u MANPATH PATH="$PREFIX/bin:$PATH" man -w "$name" 2>/dev/null | head -1)
+    [[ "$found" == "$PREFIX"/* ]] || fail "man $name finds '$found', not the installed page"
+done
 
 note "icons"
 icons=$PREFIX/share/icons/hicolor
