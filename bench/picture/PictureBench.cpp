@@ -6,12 +6,11 @@
 #include "platform/picture/JpegCore.h"
 #include "platform/picture/Limits.h"
 #include "platform/picture/Picture.h"
+#include "SamplePictures.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -29,29 +28,7 @@
 
 namespace {
 
-// A 6000 x 4000 photo-like picture: smooth gradients with fine noise, saved at quality 90.
-const QByteArray& photo()
-{
-    static const QByteArray bytes = [] {
-        QImage image(6000, 4000, QImage::Format_RGB32);
-        quint32 seed = 7;
-        for (int y = 0; y < image.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                const int n = int(seed >> 28) - 8;
-                row[x] = qRgb(std::clamp(x * 255 / 6000 + n, 0, 255), std::clamp(y * 255 / 4000 + n, 0, 255),
-                              std::clamp(128 + int(60 * std::sin(x / 300.0 + y / 500.0)) + n, 0, 255));
-            }
-        }
-        QByteArray out;
-        QBuffer buffer(&out);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG", 90);
-        return out;
-    }();
-    return bytes;
-}
+using bench::photo;
 
 // Our loading: decoded at the DCT scale for the size it is drawn at, then drawn there. Returns
 // the bytes of the decoded raster.
@@ -191,37 +168,9 @@ private:
     std::map<std::string, double> milliseconds_;
 };
 
-// An EMF of many small shapes: brushes made, selected and deleted, rectangles, ellipses, polylines.
-QByteArray manyRecordsEmf(int shapes)
-{
-    QByteArray records;
-    const auto record = [&](quint32 type, std::initializer_list<qint32> fields) {
-        qint32 head[2] = {qint32(type), qint32(8 + 4 * fields.size())};
-        QByteArray r(reinterpret_cast<const char*>(head), 8);
-        for (qint32 f : fields)
-            r.append(reinterpret_cast<const char*>(&f), 4);
-        records += r;
-    };
-    for (int i = 0; i < shapes; ++i) {
-        const int x = (i * 37) % 1000, y = (i * 91) % 700;
-        record(39, {1, 0, qint32((i * 2654435761u) & 0xffffff), 0});  // CREATEBRUSHINDIRECT
-        record(37, {1});                                               // SELECTOBJECT
-        record(i % 2 ? 43 : 42, {x, y, x + 40, y + 30});               // RECTANGLE / ELLIPSE
-        record(4, {x, y, x + 40, y + 30, 2, x, y, x + 40, y + 30});    // POLYLINE
-        record(40, {1});                                               // DELETEOBJECT
-    }
-    record(14, {0, 16, 20});
-    const qint32 header[] = {1, 88, 0, 0, 1024, 768, 0, 0, 27093, 20320, 0x464D4520, 0x10000, 0, 0,
-                             0, 0, 0, 0, 1024, 768, 271, 203};
-    QByteArray file(reinterpret_cast<const char*>(header), sizeof header);
-    file += records;
-    qToLittleEndian<qint32>(qint32(file.size()), file.data() + 48);
-    return file;
-}
-
 void emfDraw(benchmark::State& state)
 {
-    const QByteArray data = manyRecordsEmf(800);  // 4001 records
+    const QByteArray data = bench::manyRecordsEmf(800);  // 4001 records
     platform::Picture picture;
     if (!picture.loadFromData(data, QStringLiteral("emf"))) {
         state.SkipWithError("EMF did not load");

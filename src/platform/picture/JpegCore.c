@@ -232,3 +232,22 @@ int sdv_jpeg_read_coefficients(sdv_jpeg* jpeg)
     jpeg_finish_decompress(&jpeg->cinfo);
     return 1;
 }
+
+int sdv_jpeg_skip_to_last_row(sdv_jpeg* jpeg, int scale_num, unsigned char* row)
+{
+    struct jpeg_decompress_struct* cinfo = &jpeg->cinfo;
+    JSAMPROW rows[1];
+    if (setjmp(jpeg->escape))
+        return 0;
+    if (!prepare(jpeg, scale_num))
+        return 0;
+    if (!jpeg_start_decompress(cinfo))
+        return 0;
+    if (cinfo->output_height > 1)
+        jpeg_skip_scanlines(cinfo, cinfo->output_height - 1);
+    rows[0] = row;
+    if (jpeg_read_scanlines(cinfo, rows, 1) != 1)
+        return 0;
+    jpeg_finish_decompress(cinfo);
+    return 1;
+}

@@ -38,6 +38,10 @@ int sdv_jpeg_decode(sdv_jpeg* jpeg, int scale_num, unsigned char* pixels, size_t
 /* Entropy decoding only (all DCT coefficients, no inverse DCT or colour conversion). */
 int sdv_jpeg_read_coefficients(sdv_jpeg* jpeg);
 
+/* The least a decode at scale_num/8 can do (benchmarks): every row but the last skipped, which
+   libjpeg does by entropy decoding alone, then the last row read, into a buffer of one row. */
+int sdv_jpeg_skip_to_last_row(sdv_jpeg* jpeg, int scale_num, unsigned char* row);
+
 #ifdef __cplusplus
 }
 #endif
