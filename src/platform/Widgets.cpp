@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -95,6 +96,9 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // Names that differ only in letter case are different names: completion offers a
+    // listed name only for the same letters, so Enter never swaps a typed "вася" for "Вася".
+    completer()->setCaseSensitivity(Qt::CaseSensitive);
     // Names in any script: the edit takes whatever text is typed.
     lineEdit()->setValidator(nullptr);
 }
