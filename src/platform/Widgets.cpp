@@ -70,7 +70,9 @@ public:
         const QString text = cell.text;
         cell.text.clear(); // the style draws the background, the selection and the focus only
         QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        painter->save();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        painter->restore();
         const QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         painter->setFont(cell.font);
         painter->setPen(cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText
@@ -93,7 +95,10 @@ protected:
         section.rect = rect;
         section.section = logicalIndex;
         section.state |= QStyle::State_Raised;
+        // The style leaves the painter's clipping changed behind it.
+        painter->save();
         style()->drawControl(QStyle::CE_Header, &section, painter, this);
+        painter->restore();
         painter->setFont(font());
         painter->setPen(palette().color(QPalette::ButtonText));
         drawCellText(painter, rect, model()->headerData(logicalIndex, orientation()).toString());

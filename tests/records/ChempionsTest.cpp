@@ -1,6 +1,8 @@
 // The records window and the name dialog: layouts, the pages, the texts of the grid.
 #include "RecordsFixture.h"
 
+#include <QHeaderView>
+
 using Chempions = RecordsFixture;
 
 TEST_F(Chempions, LayoutOfTheNameDialogAndTheRecordsWindow)
@@ -205,4 +207,17 @@ TEST_F(Chempions, DateAndTimeAreDrawnWholeInTheirColumn)
             EXPECT_LT(lastInk, cell.width()) << "the text does not fit its column";
         }
     }
+
+    // The header's texts too start 2 pixels in: "Результат" over the results.
+    QHeaderView* header = grid->horizontalHeader();
+    const QImage head = header->grab(QRect(header->sectionViewportPosition(1), 0, header->sectionSize(1), header->height())).toImage();
+    int firstDark = -1;
+    for (int x = 0; x < head.width() && firstDark < 0; ++x)
+        for (int y = 0; y < head.height(); ++y)
+            if (qGray(head.pixel(x, y)) < 80) {
+                firstDark = x;
+                break;
+            }
+    EXPECT_GE(firstDark, 2);
+    EXPECT_LE(firstDark, 4);
 }
