@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -239,4 +240,32 @@ TEST(Beeps, AreRecordedByKind)
     MessageBeep(MB_OK);
     MessageBeep(MB_ICONWARNING);
     EXPECT_EQ(Application::beeps(), (std::vector<unsigned>{MB_OK, MB_ICONWARNING}));
+}
+
+// Only the main window is a normal window; every other one is a tool window kept above
+// it (transient for it), with no minimize button, since it has no task-bar entry to be
+// brought back from.
+TEST(Forms, OnlyTheMainWindowIsANormalWindow)
+{
+    Form main;
+    Form::setMainForm(&main);
+    Form clock(FormBorder::None, true);
+    Form records(FormBorder::ToolWindow, true);
+    EXPECT_EQ(main.windowType(), Qt::Window);
+    EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
+    for (Form* secondary : {&clock, &records}) {
+        EXPECT_TRUE(secondary->isSecondary());
+        EXPECT_EQ(secondary->windowType(), Qt::Tool);
+        EXPECT_FALSE(secondary->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(secondary->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+    EXPECT_TRUE(clock.windowFlags() & Qt::FramelessWindowHint);
+
+    main.show();
+    clock.show();
+    records.show();
+    EXPECT_EQ(clock.windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_EQ(records.windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_EQ(main.windowHandle()->transientParent(), nullptr);
+    Form::setMainForm(nullptr);
 }
