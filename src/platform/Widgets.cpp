@@ -55,7 +55,8 @@ void drawCellText(QPainter* painter, const QRect& cell, const QString& text)
 {
     painter->save();
     painter->setClipRect(cell, Qt::IntersectClip);
-    painter->drawText(cell.adjusted(kCellTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->drawText(cell.adjusted(kCellTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      text);
     painter->restore();
 }
 

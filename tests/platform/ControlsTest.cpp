@@ -180,11 +180,15 @@ TEST_F(Window, BevelsJoinAtTheirCornersAtAnyPixelRatio)
             }
 
             const bool outerRaised = look.outer == BevelCut::Raised, innerRaised = look.inner == BevelCut::Raised;
-            QString first;
-            EXPECT_EQ(brokenPixels(image, image.rect(), outerWidths, outerRaised ? light : dark, outerRaised ? dark : light, &first), 0)
-                << "outer bevel: " << first.toStdString();
             const QRect inner = image.rect().marginsRemoved(outerWidths + borders);
-            EXPECT_EQ(brokenPixels(image, inner, innerWidths, innerRaised ? light : dark, innerRaised ? dark : light, &first), 0)
+            QString first;
+            EXPECT_EQ(brokenPixels(image, image.rect(), outerWidths, outerRaised ? light : dark,
+                                   outerRaised ? dark : light, &first),
+                      0)
+                << "outer bevel: " << first.toStdString();
+            EXPECT_EQ(brokenPixels(image, inner, innerWidths, innerRaised ? light : dark, innerRaised ? dark : light,
+                                   &first),
+                      0)
                 << "inner bevel: " << first.toStdString();
         }
 }

@@ -210,7 +210,8 @@ TEST_F(Chempions, DateAndTimeAreDrawnWholeInTheirColumn)
 
     // The header's texts too start 2 pixels in: "Результат" over the results.
     QHeaderView* header = grid->horizontalHeader();
-    const QImage head = header->grab(QRect(header->sectionViewportPosition(1), 0, header->sectionSize(1), header->height())).toImage();
+    const QRect results(header->sectionViewportPosition(1), 0, header->sectionSize(1), header->height());
+    const QImage head = header->grab(results).toImage();
     int firstDark = -1;
     for (int x = 0; x < head.width() && firstDark < 0; ++x)
         for (int y = 0; y < head.height(); ++y)
