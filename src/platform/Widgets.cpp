@@ -74,7 +74,9 @@ public:
         painter->save();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
         painter->restore();
-        const QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (cell.state & QStyle::State_Active) ? QPalette::Active
+                                                                                 : QPalette::Inactive;
         painter->setFont(cell.font);
         painter->setPen(cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText
                                                                                           : QPalette::Text));
