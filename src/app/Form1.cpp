@@ -27,6 +27,7 @@ platform::BevelCut bevelFromCode(int code, platform::BevelCut unchanged)
 
 TForm1::TForm1() : platform::Form(platform::FormBorder::ToolWindow, false)
 {
+    setMainForm(this);
     setupUi(this);
     wireMenu();
     Board->OnMouseMove = [this](QObject* sender) { SqMouseMove(sender); };

@@ -51,14 +51,15 @@ void Control::contextMenu(QContextMenuEvent* event)
 
 QRect frame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight, int width)
 {
+    // Each side is a rectangle of whole logical pixels, not a line: at any device pixel
+    // ratio the sides then meet edge to edge, so no corner gets a stray dot or a gap.
+    // The bottom-right colour owns both the top-right and the bottom-left corner.
     for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i) {
-        const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
-        painter.setPen(topLeft);
-        painter.drawLine(l, b, l, t);
-        painter.drawLine(l, t, r, t);
-        painter.setPen(bottomRight);
-        painter.drawLine(r, t, r, b);
-        painter.drawLine(r, b, l, b);
+        const int l = rect.left(), t = rect.top(), w = rect.width(), h = rect.height();
+        painter.fillRect(QRect(l, t, w - 1, 1), topLeft);
+        painter.fillRect(QRect(l, t, 1, h - 1), topLeft);
+        painter.fillRect(QRect(l + w - 1, t, 1, h), bottomRight);
+        painter.fillRect(QRect(l, t + h - 1, w, 1), bottomRight);
         rect.adjust(1, 1, -1, -1);
     }
     return rect;
@@ -177,8 +178,8 @@ void Panel::paintEvent(QPaintEvent*)
         const QRect inner = frame3D(painter, rect(), toQColor(clBtnShadow), toQColor(clBtnHighlight), 1);
         frame3D(painter, inner, toQColor(0x80000015), toQColor(0x80000016), 1);
     } else if (borderStyle_ == BorderStyle::Single) {
-        painter.setPen(toQColor(clWindowFrame));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QColor frame = toQColor(clWindowFrame);
+        frame3D(painter, rect(), frame, frame, 1);
     }
 }
 

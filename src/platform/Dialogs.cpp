@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/PicturePane.h"
+#include "platform/WindowManager.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,6 +114,7 @@ bool OpenDialog::Execute(QWidget* parent)
         return executeHookForTests()(this);
     QFileDialog dialog(parent ? parent : QApplication::activeWindow());
     configure(dialog);
+    keepOutOfTaskbarAndPager(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     FileName = dialog.selectedFiles().first();
@@ -325,6 +327,7 @@ bool FontDialog::Execute(QWidget* parent)
     if (executeHookForTests())
         return executeHookForTests()(this);
     FontWindow window(parent ? parent : QApplication::activeWindow(), font_);
+    keepOutOfTaskbarAndPager(&window);
     if (window.exec() != QDialog::Accepted)
         return false;
     font_ = window.chosen();

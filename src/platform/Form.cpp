@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/WindowManager.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 namespace platform {
@@ -25,20 +27,56 @@ Form::~Form()
         modalLoop_->exit(mrCancel);
 }
 
+namespace {
+QPointer<Form>& mainFormPointer()
+{
+    static QPointer<Form> main;
+    return main;
+}
+} // namespace
+
+void Form::setMainForm(Form* form)
+{
+    QPointer<Form>& main = mainFormPointer();
+    if (main == form)
+        return;
+    Form* former = main;
+    main = form;
+    // The window kind follows the role: redo the flags of both.
+    for (Form* changed : {former, form}) {
+        if (!changed)
+            continue;
+        // A hidden window keeps its place without asking the window manager for a frame
+        // of the kind it is leaving.
+        const bool shown = changed->isVisible();
+        const QPoint at = shown ? changed->outerPos() : QPoint();
+        changed->applyFlags();
+        if (shown)
+            changed->moveTo(at);
+    }
+}
+
+Form* Form::mainForm() { return mainFormPointer(); }
+
 void Form::applyFlags()
 {
+    // Secondary windows are tool windows to Qt, which makes them transient for the main
+    // window; the main window is a normal one.
+    const Qt::WindowFlags kind = isSecondary() ? Qt::Tool : Qt::Window;
     Qt::WindowFlags flags;
     switch (border_) {
     case FormBorder::ToolWindow:
-        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowCloseButtonHint;
+        if (!isSecondary())
+            flags |= Qt::WindowMinimizeButtonHint;
         break;
     case FormBorder::Dialog:
         flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                 Qt::WindowCloseButtonHint;
         break;
     case FormBorder::None:
-        flags = Qt::Window | Qt::FramelessWindowHint;
+        flags = kind | Qt::FramelessWindowHint;
         break;
     }
     if (stayOnTop_)
@@ -186,8 +224,23 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Runs before every mapping of a secondary window: the window manager forgets the
+// states of a window when it is hidden.
+void Form::prepareSecondaryWindow()
+{
+    Form* main = mainForm();
+    if (!main || !isSecondary() || testAttribute(Qt::WA_Mapped))
+        return;
+    main->winId();
+    winId();
+    windowHandle()->setTransientParent(main->windowHandle());
+    keepOutOfTaskbarAndPager(this);
+}
+
 void Form::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous())
+        prepareSecondaryWindow();
     if (!event->spontaneous() && pendingOuterPos_ && !testAttribute(Qt::WA_Mapped))
         moveTo(*pendingOuterPos_);
     // A window without a caption is named after the application in the task bar,

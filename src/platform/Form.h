@@ -75,6 +75,14 @@ public:
     // Runs when the player closes the window; by default a secondary window hides.
     std::function<void()> OnClose;
 
+    // The game's main window is the one window in the task bar and the window switcher.
+    // Every other window is a secondary window, as on the game's original platform: kept
+    // above the main window (transient for it), with no task-bar or switcher entry of its
+    // own and no minimize button, since a minimized one could not be brought back.
+    static void setMainForm(Form* form);
+    static Form* mainForm();
+    bool isSecondary() const { return mainForm() != this; }
+
     // Shows the window modally and returns its modal result.
     int ShowModal();
     void setModalResult(int result);
@@ -92,6 +100,7 @@ protected:
 
 private:
     void applyFlags();
+    void prepareSecondaryWindow();
     void startDrag(const QPoint& globalPos);
 
     FormBorder border_;

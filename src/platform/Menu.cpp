@@ -102,11 +102,10 @@ public:
         painter->save();
         painter->fillRect(r, pal.color(QPalette::Window));
         if (item->menuItemType == QStyleOptionMenuItem::Separator) {
-            const int y = r.center().y();
-            painter->setPen(pal.color(QPalette::Dark));
-            painter->drawLine(r.left() + 4, y, r.right() - 4, y);
-            painter->setPen(pal.color(QPalette::Light));
-            painter->drawLine(r.left() + 4, y + 1, r.right() - 4, y + 1);
+            // Two rows of whole pixels, so the etched line stays crisp at any scale.
+            const QRect line(r.left() + 4, r.center().y(), r.width() - 8, 1);
+            painter->fillRect(line, pal.color(QPalette::Dark));
+            painter->fillRect(line.translated(0, 1), pal.color(QPalette::Light));
             painter->restore();
             return;
         }

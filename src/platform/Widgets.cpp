@@ -3,10 +3,14 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 
 namespace platform {
 
@@ -40,8 +44,77 @@ void PageControl::setActivePageIndex(int index)
     selectingFromCode_ = false;
 }
 
+namespace {
+
+// A grid cell's text starts this many pixels in from the cell's left edge.
+constexpr int kCellTextIndent = 2;
+
+// The text of a cell or a header: one line from the indent on, cut off at the cell's
+// edge, never shortened with an ellipsis, so a text that fits is always seen whole.
+void drawCellText(QPainter* painter, const QRect& cell, const QString& text)
+{
+    painter->save();
+    painter->setClipRect(cell, Qt::IntersectClip);
+    painter->drawText(cell.adjusted(kCellTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      text);
+    painter->restore();
+}
+
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear(); // the style draws the background, the selection and the focus only
+        QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        painter->save();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        painter->restore();
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (cell.state & QStyle::State_Active) ? QPalette::Active
+                                                                                 : QPalette::Inactive;
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                          : QPalette::Text));
+        drawCellText(painter, cell.rect, text);
+    }
+};
+
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeader section;
+        initStyleOption(&section);
+        section.rect = rect;
+        section.section = logicalIndex;
+        section.state |= QStyle::State_Raised;
+        // The style leaves the painter's clipping changed behind it.
+        painter->save();
+        style()->drawControl(QStyle::CE_Header, &section, painter, this);
+        painter->restore();
+        painter->setFont(font());
+        painter->setPen(palette().color(QPalette::ButtonText));
+        drawCellText(painter, rect, model()->headerData(logicalIndex, orientation()).toString());
+    }
+};
+
+} // namespace
+
 StringGrid::StringGrid(QWidget* parent, int columns, int rows) : QTableWidget(rows - 1, columns, parent)
 {
+    setHorizontalHeader(new GridHeader(this));
+    setItemDelegate(new GridCellDelegate(this));
+    setTextElideMode(Qt::ElideNone);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
@@ -95,6 +168,9 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // Names that differ only in letter case are different names: completion offers a
+    // listed name only for the same letters, so Enter never swaps a typed "вася" for "Вася".
+    completer()->setCaseSensitivity(Qt::CaseSensitive);
     // Names in any script: the edit takes whatever text is typed.
     lineEdit()->setValidator(nullptr);
 }

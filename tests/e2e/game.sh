@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A game from the real popup menu: "Новая игра" scrambles the board and shows the clock
-# window in the top-right corner; "Закончить игру", the same item renamed, puts the
-# tiles back in order and hides the clock.
+# window in the top-right corner, kept above the main window and out of the task bar;
+# "Закончить игру", the same item renamed, puts the tiles back in order and hides the
+# clock.
 source "$(dirname "$0")/lib.sh"
 
 setup_display
@@ -54,6 +55,18 @@ for round in 1 2; do
     # The clock has no frame: its outer top-left is its client's.
     read -r left right top bottom < <(frame_extents "$CLOCK_WIN")
     expect_eq "${left:-0}${right:-0}${top:-0}${bottom:-0}" "0000" "clock window's frame"
+    # A secondary window: above the main window and out of the task bar and the
+    # switcher, at every showing (the window manager forgets states on hiding).
+    states=$(xprop -id "$CLOCK_WIN" _NET_WM_STATE)
+    for state in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER _NET_WM_STATE_ABOVE; do
+        grep -q "$state" <<<"$states" || fail "the clock window lacks $state: $states"
+    done
+    owner=$(xprop -id "$CLOCK_WIN" WM_TRANSIENT_FOR | sed -n 's/.*window id # *//p')
+    expect_eq "$((${owner:-0}))" "$((MAIN_WIN))" "the window the clock window is transient for"
+    main_states=$(xprop -id "$MAIN_WIN" _NET_WM_STATE WM_TRANSIENT_FOR)
+    if grep -q "SKIP_TASKBAR\|SKIP_PAGER\|window id" <<<"$main_states"; then
+        fail "the main window is kept out of the task bar: $main_states"
+    fi
     # The frame is black; the readouts are drawn in it.
     clock_drawn() { [ "$(colours_in "$(shot)" "$x" "$y" "$w" "$h")" -gt 2 ]; }
     wait_until 10 clock_drawn || fail "the clock window shows nothing"

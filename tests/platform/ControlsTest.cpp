@@ -9,6 +9,9 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -93,6 +96,103 @@ TEST_F(Window, ALabelSizesItselfAndFollowsItsPanelsFont)
     EXPECT_EQ(label->size(), before);
 }
 
+namespace {
+
+// The runs of equal colours along a line of device pixels, as (colour, length).
+std::vector<std::pair<QRgb, int>> runs(const QImage& image, QPoint from, QPoint step)
+{
+    std::vector<std::pair<QRgb, int>> out;
+    for (QPoint p = from; image.rect().contains(p); p += step) {
+        const QRgb c = image.pixel(p);
+        if (out.empty() || out.back().first != c)
+            out.push_back({c, 0});
+        ++out.back().second;
+    }
+    return out;
+}
+
+// Device pixels of one bevel ring [left, right) x [top, bottom) that break the pattern
+// of the platform's Frame3D: the right and bottom sides in the bottom-right colour over
+// their whole length, corners included; the top and left sides in the top-left colour
+// right up to them. Side widths are those measured across the middle of the ring.
+int brokenPixels(const QImage& image, QRect ring, QMargins widths, QRgb topLeft, QRgb bottomRight, QString* first)
+{
+    int broken = 0;
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            QRgb want;
+            if (x > ring.right() - widths.right() || y > ring.bottom() - widths.bottom())
+                want = bottomRight;
+            else if (x < ring.left() + widths.left() || y < ring.top() + widths.top())
+                want = topLeft;
+            else
+                continue;
+            if (image.pixel(x, y) != want && broken++ == 0)
+                *first = QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(image.pixel(x, y), 8, 16);
+        }
+    return broken;
+}
+
+} // namespace
+
+// Tiles and the board at 1, 1.25, 1.5 and 2 device pixels per pixel: both bevels of a
+// panel are whole to their corners, each side about one pixel wide, however the ratio
+// rounds. (A wider bevel is rings of one pixel, each drawn the same way.)
+TEST_F(Window, BevelsJoinAtTheirCornersAtAnyPixelRatio)
+{
+    struct Look {
+        const char* name;
+        BevelCut outer, inner;
+        int bevel, border;
+        QSize size;
+    };
+    const Look looks[] = {
+        {"tile", BevelCut::Raised, BevelCut::Raised, 1, 1, {50, 50}},
+        {"board", BevelCut::Raised, BevelCut::Lowered, 1, 2, {67, 45}},
+        {"sunken", BevelCut::Lowered, BevelCut::Raised, 1, 3, {50, 50}},
+    };
+    const QRgb light = toQColor(clBtnHighlight).rgb(), dark = toQColor(clBtnShadow).rgb();
+    for (const Look& look : looks)
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(QString::fromUtf8(look.name)).arg(ratio).toStdString());
+            panel->setGeometry(QRect(QPoint(10, 10), look.size));
+            panel->setBevelOuter(look.outer);
+            panel->setBevelInner(look.inner);
+            panel->setBevelWidth(look.bevel);
+            panel->setBorderWidth(look.border);
+            QImage image(look.size * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::magenta);
+            panel->render(&image);
+
+            // Outer ring, border, inner ring, measured inwards from each side across the middle.
+            const int w = image.width(), h = image.height();
+            const auto fromLeft = runs(image, {0, h / 2}, {1, 0}), fromRight = runs(image, {w - 1, h / 2}, {-1, 0});
+            const auto fromTop = runs(image, {w / 2, 0}, {0, 1}), fromBottom = runs(image, {w / 2, h - 1}, {0, -1});
+            ASSERT_GE(std::min({fromLeft.size(), fromRight.size(), fromTop.size(), fromBottom.size()}), 4u);
+            const QMargins outerWidths(fromLeft[0].second, fromTop[0].second, fromRight[0].second, fromBottom[0].second);
+            const QMargins borders(fromLeft[1].second, fromTop[1].second, fromRight[1].second, fromBottom[1].second);
+            const QMargins innerWidths(fromLeft[2].second, fromTop[2].second, fromRight[2].second, fromBottom[2].second);
+            for (const int side : {outerWidths.left(), outerWidths.top(), outerWidths.right(), outerWidths.bottom(),
+                                   innerWidths.left(), innerWidths.top(), innerWidths.right(), innerWidths.bottom()}) {
+                EXPECT_GE(side, int(std::floor(look.bevel * ratio)));
+                EXPECT_LE(side, int(std::ceil(look.bevel * ratio)));
+            }
+
+            const bool outerRaised = look.outer == BevelCut::Raised, innerRaised = look.inner == BevelCut::Raised;
+            const QRect inner = image.rect().marginsRemoved(outerWidths + borders);
+            QString first;
+            EXPECT_EQ(brokenPixels(image, image.rect(), outerWidths, outerRaised ? light : dark,
+                                   outerRaised ? dark : light, &first),
+                      0)
+                << "outer bevel: " << first.toStdString();
+            EXPECT_EQ(brokenPixels(image, inner, innerWidths, innerRaised ? light : dark, innerRaised ? dark : light,
+                                   &first),
+                      0)
+                << "inner bevel: " << first.toStdString();
+        }
+}
+
 TEST_F(Window, EnterPressesTheDefaultButton)
 {
     auto* ok = new QPushButton(QStringLiteral("OK"), &form);
@@ -144,4 +244,32 @@ TEST(Beeps, AreRecordedByKind)
     MessageBeep(MB_OK);
     MessageBeep(MB_ICONWARNING);
     EXPECT_EQ(Application::beeps(), (std::vector<unsigned>{MB_OK, MB_ICONWARNING}));
+}
+
+// Only the main window is a normal window; every other one is a tool window kept above
+// it (transient for it), with no minimize button, since it has no task-bar entry to be
+// brought back from.
+TEST(Forms, OnlyTheMainWindowIsANormalWindow)
+{
+    Form main;
+    Form::setMainForm(&main);
+    Form clock(FormBorder::None, true);
+    Form records(FormBorder::ToolWindow, true);
+    EXPECT_EQ(main.windowType(), Qt::Window);
+    EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
+    for (Form* secondary : {&clock, &records}) {
+        EXPECT_TRUE(secondary->isSecondary());
+        EXPECT_EQ(secondary->windowType(), Qt::Tool);
+        EXPECT_FALSE(secondary->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(secondary->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+    EXPECT_TRUE(clock.windowFlags() & Qt::FramelessWindowHint);
+
+    main.show();
+    clock.show();
+    records.show();
+    EXPECT_EQ(clock.windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_EQ(records.windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_EQ(main.windowHandle()->transientParent(), nullptr);
+    Form::setMainForm(nullptr);
 }

@@ -1,6 +1,8 @@
 // The records window and the name dialog: layouts, the pages, the texts of the grid.
 #include "RecordsFixture.h"
 
+#include <QHeaderView>
+
 using Chempions = RecordsFixture;
 
 TEST_F(Chempions, LayoutOfTheNameDialogAndTheRecordsWindow)
@@ -159,4 +161,64 @@ TEST_F(Chempions, AWinMovesAnOpenWindowToTheTableThatTookTheResult)
     EXPECT_EQ(chempions->TimeMoves->parentWidget(), chempions->Lev3);
     EXPECT_EQ(chempions->Grid->parentWidget(), chempions->TimeP);
     EXPECT_EQ(row(1), QStringList({"Оля", "  00:00:42", " 09.03.2024 14:05:07"}));
+}
+
+// The longest date and time, "16.12.2026 04:20:55", is drawn whole in its 113-pixel
+// column of the moves table: from 2 pixels in, never shortened with an ellipsis. In the
+// time table the same text after its leading space is a few pixels wider than the column:
+// it is cut at the cell's edge, not elided. Shown in a column wide enough for anything,
+// the same cell looks the same as far as the narrow column reaches.
+TEST_F(Chempions, DateAndTimeAreDrawnWholeInTheirColumn)
+{
+    form->TimeRecords[0][0] = {QStringLiteral("Вася"), ole(2026, 12, 16, 4, 20, 55), seconds(65)};
+    form->MoveRecords[0][0] = {QStringLiteral("Вася"), ole(2026, 12, 16, 4, 20, 55), 42};
+    form->Chemp->Click();
+    platform::StringGrid* grid = chempions->Grid;
+    for (const bool byMoves : {false, true}) {
+        SCOPED_TRACE(byMoves ? "by moves" : "by time");
+        if (byMoves)
+            userSelects(chempions->TimeMoves, 1);
+        grid->clearSelection();
+        grid->setCurrentItem(nullptr);
+        const QString text = grid->Cells(2, 1);
+        ASSERT_EQ(text, byMoves ? QStringLiteral("16.12.2026 04:20:55") : QStringLiteral(" 16.12.2026 04:20:55"));
+
+        ASSERT_EQ(grid->columnWidth(2), 113);
+        const QRect cell = grid->visualItemRect(grid->item(0, 2)); // within the lines between cells
+        const QImage narrow = grid->viewport()->grab(cell).toImage();
+        grid->setColWidth(2, 400);
+        const QImage wide = grid->viewport()->grab(QRect(cell.topLeft(), QSize(200, cell.height()))).toImage();
+        grid->setColWidth(2, 113);
+        EXPECT_TRUE(narrow == wide.copy(0, 0, cell.width(), cell.height())) << "the cell is not the wide cell cut short";
+
+        // Columns of the wide cell that hold the text's ink.
+        const QRgb background = wide.pixel(wide.width() - 1, 0);
+        int firstInk = -1, lastInk = -1;
+        for (int x = 0; x < wide.width(); ++x)
+            for (int y = 0; y < wide.height(); ++y)
+                if (wide.pixel(x, y) != background) {
+                    firstInk = firstInk < 0 ? x : firstInk;
+                    lastInk = x;
+                }
+        const int indent = byMoves ? 2 : 2 + QFontMetrics(grid->font()).horizontalAdvance(u' ');
+        EXPECT_GE(firstInk, indent);
+        EXPECT_LE(firstInk, indent + 2);
+        if (byMoves) {
+            EXPECT_LT(lastInk, cell.width()) << "the text does not fit its column";
+        }
+    }
+
+    // The header's texts too start 2 pixels in: "Результат" over the results.
+    QHeaderView* header = grid->horizontalHeader();
+    const QRect results(header->sectionViewportPosition(1), 0, header->sectionSize(1), header->height());
+    const QImage head = header->grab(results).toImage();
+    int firstDark = -1;
+    for (int x = 0; x < head.width() && firstDark < 0; ++x)
+        for (int y = 0; y < head.height(); ++y)
+            if (qGray(head.pixel(x, y)) < 80) {
+                firstDark = x;
+                break;
+            }
+    EXPECT_GE(firstDark, 2);
+    EXPECT_LE(firstDark, 4);
 }

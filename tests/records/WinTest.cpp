@@ -185,6 +185,37 @@ TEST_F(Win, OkDoesNothingUntilANameIsGivenAndEnterPressesIt)
     EXPECT_EQ(form->MoveRecords[0][0].Name, QStringLiteral("Оля"));
 }
 
+// Names that differ only in letter case are different players: the box's completion
+// must not turn a typed "вася" into the listed "Вася", by Enter or by OK.
+class TypedName : public RecordsFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TypedName, KeepsItsLetterCase)
+{
+    const bool byEnter = GetParam();
+    form->TimeRecords[0][0] = {QStringLiteral("Вася"), ole(2024, 1, 2), seconds(5)};
+    form->PlayerName.clear();
+    QString shownBeforeConfirming;
+    answer = [&] {
+        for (QChar letter : QStringLiteral("вася"))
+            QTest::sendKeyEvent(QTest::Click, inBox->Edit1, Qt::Key_unknown, QString(letter), {});
+        shownBeforeConfirming = inBox->Edit1->Text();
+        if (byEnter)
+            QTest::keyClick(inBox->Edit1, Qt::Key_Return);
+        else
+            inBox->BitBtn1->click();
+    };
+    win(1, QStringLiteral("00:00:09"), 5);
+
+    EXPECT_EQ(shownBeforeConfirming, QStringLiteral("вася"));
+    EXPECT_EQ(form->PlayerName, QStringLiteral("вася"));
+    EXPECT_EQ(form->TimeRecords[0][1].Name, QStringLiteral("вася"));
+    EXPECT_EQ(form->MoveRecords[0][0].Name, QStringLiteral("вася"));
+    EXPECT_EQ(form->TimeRecords[0][0].Name, QStringLiteral("Вася"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, TypedName, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "ByEnter" : "ByOk"; });
+
 TEST_F(Win, ClosingWithoutOkKeepsThePlayerNameAndStillEntersTheResult)
 {
     form->PlayerName = QStringLiteral("Петя");

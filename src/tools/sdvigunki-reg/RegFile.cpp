@@ -296,25 +296,61 @@ bool parseData(const QString& data, bool regedit4, Step* step)
     return true;
 }
 
-// "HKEY_LOCAL_MACHINE\..." as a path from that root, when it lies in the game's tree.
+// Where a Windows installation keeps HKEY_LOCAL_MACHINE\Software for the game, a
+// 32-bit program: there itself, under WOW6432Node on a 64-bit Windows, and in the
+// player's VirtualStore copy when the game ran without administrator rights (again
+// under WOW6432Node on a 64-bit Windows). Each is read as the machine's Software key.
+struct SoftwareKey {
+    const char16_t* hive;
+    const char16_t* path;
+};
+constexpr SoftwareKey kSoftwareKeys[] = {
+    {u"HKEY_LOCAL_MACHINE", u"Software"},
+    {u"HKEY_LOCAL_MACHINE", u"Software\\WOW6432Node"},
+    {u"HKEY_CURRENT_USER", u"Software\\Classes\\VirtualStore\\MACHINE\\Software"},
+    {u"HKEY_CURRENT_USER", u"Software\\Classes\\VirtualStore\\MACHINE\\Software\\WOW6432Node"},
+};
+
+bool startsWithNames(const QStringList& names, const QStringList& prefix)
+{
+    if (names.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i)
+        if (names[i].toCaseFolded() != prefix[i].toCaseFolded())
+            return false;
+    return true;
+}
+
+// "HKEY_LOCAL_MACHINE\..." (or one of the other places of kSoftwareKeys) as a path from
+// HKEY_LOCAL_MACHINE, when it lies in the game's tree.
 bool gamePath(const QString& fullName, QString* path, QString* reason)
 {
-    const QString hive = QString::fromUtf16(kHive);
     const qsizetype slash = fullName.indexOf(QLatin1Char('\\'));
+    const QString hive = slash > 0 ? fullName.left(slash) : QString();
     const QStringList names = fullName.mid(slash + 1).split(QLatin1Char('\\'));
-    const QStringList game = QString::fromUtf16(kGameKey).mid(1).split(QLatin1Char('\\'));
-    bool inside = slash > 0 && fullName.left(slash).compare(hive, Qt::CaseInsensitive) == 0 && names.size() >= game.size();
-    for (qsizetype i = 0; inside && i < game.size(); ++i)
-        inside = names[i].toCaseFolded() == game[i].toCaseFolded();
-    if (!inside) {
-        *reason = QStringLiteral("the key lies outside the game's tree %1%2").arg(hive, QString::fromUtf16(kGameKey));
+    // The game's key below Software: Vintrok\Сдвигунки.
+    const QStringList game = QString::fromUtf16(kGameKey).mid(1).split(QLatin1Char('\\')).mid(1);
+    qsizetype below = -1;     // where the names below Software begin
+    qsizetype softwareAt = 0; // the machine's Software key among the names
+    for (const SoftwareKey& key : kSoftwareKeys) {
+        const QStringList software = QString::fromUtf16(key.path).split(QLatin1Char('\\'));
+        if (hive.compare(QString::fromUtf16(key.hive), Qt::CaseInsensitive) == 0 && startsWithNames(names, software)
+            && startsWithNames(names.mid(software.size()), game)) {
+            below = software.size();
+            softwareAt = software.lastIndexOf(QStringLiteral("Software"));
+            break;
+        }
+    }
+    if (below < 0) {
+        *reason = QStringLiteral("the key lies outside the game's tree %1%2").arg(QString::fromUtf16(kHive), QString::fromUtf16(kGameKey));
         return false;
     }
     if (names.contains(QString())) {
         *reason = QStringLiteral("a key name is empty");
         return false;
     }
-    *path = QLatin1Char('\\') + names.join(QLatin1Char('\\'));
+    // Software keeps the file's spelling, as the names below it do.
+    *path = QLatin1Char('\\') + (QStringList{names[softwareAt]} + names.mid(below)).join(QLatin1Char('\\'));
     return true;
 }
 

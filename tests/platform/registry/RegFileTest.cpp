@@ -224,6 +224,56 @@ TEST_F(RegFileTest, ImportsARegedit4FileInWindows1251)
     EXPECT_EQ(path->data, textValueBytes(QStringLiteral("%Путь%")));
 }
 
+// A 32-bit game on a 64-bit Windows keeps its tree under WOW6432Node, and without
+// administrator rights in the player's VirtualStore copy: both are the game's tree.
+TEST_F(RegFileTest, ImportsTheTreeKeptUnderWow6432NodeOrInTheVirtualStore)
+{
+    const char* const prefixes[] = {
+        "HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node",
+        "HKEY_LOCAL_MACHINE\\Software\\wow6432node",
+        "HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE",
+        "HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Wow6432Node",
+    };
+    int run = 0;
+    for (const char* prefix : prefixes) {
+        const QByteArray file = "s" + QByteArray::number(++run) + ".sqlite3";
+        const QByteArray text = QByteArray("Windows Registry Editor Version 5.00\r\n\r\n[") + prefix
+            + "\\Vintrok\\Сдвигунки\\Настройка]\r\n\"sqinner\"=dword:00000002\r\n\r\n[" + prefix
+            + "\\Vintrok\\Сдвигунки\\Чемпионы\\По времени\\chT11]\r\n\"Name\"=\"Вася\"\r\n";
+        ToolRun r = tool({QStringLiteral("--store"), path(file.constData()), QStringLiteral("import"), write("win.reg", text)});
+        ASSERT_EQ(r.status, 0) << prefix << ": " << r.err.toStdString();
+        auto reg = store(file.constData());
+        EXPECT_EQ(dump(*reg, QStringLiteral("\\")).filter(QStringLiteral("ow6432")), QStringList()) << prefix;
+        EXPECT_FALSE(reg->KeyExists(QStringLiteral("\\Software\\Classes"))) << prefix;
+        ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Настройка"), false)) << prefix;
+        EXPECT_EQ(reg->ReadInteger(QStringLiteral("sqinner")), 2) << prefix;
+        ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Чемпионы\\По времени\\chT11"), false)) << prefix;
+        EXPECT_EQ(reg->ReadString(QStringLiteral("Name")), QStringLiteral("Вася")) << prefix;
+    }
+}
+
+// The other prefixes open no door to anything else: a foreign key under one of them
+// is refused, and with it the whole file.
+TEST_F(RegFileTest, AForeignKeyUnderAWindowsPrefixIsRefusedWhole)
+{
+    const QStringList before = dump(*store("s.sqlite3"));
+    const QByteArray text =
+        "Windows Registry Editor Version 5.00\r\n"
+        "\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Vintrok\\Сдвигунки\\Настройка]\r\n"
+        "\"slowly\"=dword:00000000\r\n"
+        "\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft\\Windows]\r\n"
+        "\"RegisteredOwner\"=\"Hacker\"\r\n";
+    ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), write("mixed.reg", text)});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("mixed.reg:6: the key lies outside the game's tree HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки: "
+                                              "[HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft\\Windows]")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was imported")));
+    EXPECT_EQ(dump(*store("s.sqlite3")), before);
+}
+
 TEST_F(RegFileTest, Windows1251BytesBecomeTheirCharacters)
 {
     QByteArray all;
@@ -252,6 +302,10 @@ TEST_F(RegFileTest, BrokenLinesAreNamed)
         {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok]\r\n", 4, "outside the game's tree"},
         {header + "[HKEY_CURRENT_USER\\Software\\Vintrok\\Сдвигунки]\r\n", 4, "outside the game's tree"},
         {header + "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft]\r\n", 4, "outside the game's tree"},
+        {header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Vintrok]\r\n", 4, "outside the game's tree"},
+        {header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки]\r\n", 4, "outside the game's tree"},
+        {header + "[HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft]\r\n", 4, "outside the game's tree"},
+        {header + "[HKEY_CURRENT_USER\\Software\\WOW6432Node\\Vintrok\\Сдвигунки]\r\n", 4, "outside the game's tree"},
         {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\\\x]\r\n", 4, "a key name is empty"},
         {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\r\n", 4, "must end with ']'"},
         {header + "PictShowNum=0\r\n", 4, "not a key, a value or a comment"},
