@@ -45,6 +45,7 @@ void TForm1::wireMenu()
 {
     New->OnClick = [this](platform::MenuItem* item) { NewClick(item); };
     Chemp->OnClick = [this](platform::MenuItem* item) { ChempClick(item); };
+    Nastr->OnClick = [this](platform::MenuItem* item) { NastrClick(item); };
     Vihod->OnClick = [this](platform::MenuItem* item) { VihodClick(item); };
 }
 

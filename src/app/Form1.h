@@ -76,6 +76,9 @@ public:
     void StoreHintModes();
     void StoreTileLooks();
 
+    // The settings dialog (its handlers are in settings/).
+    void NastrClick(platform::MenuItem* sender);
+
     // Recent pictures.
     void BuildRecentList();
     void SaveRecentList();
