@@ -134,6 +134,12 @@ void TSettingsLayout::setupUi(platform::Form* form)
     dialogFont.Height = -16;
     FontDialog1.setFont(dialogFont);
 
+    // Enter presses the focused button, as on Windows; elsewhere it presses OK. (OK
+    // itself stays the default: outside a QDialog a focused auto-default button drops
+    // its default state when it loses the focus.)
+    for (platform::BitBtn* button : {Font1, Font2, Cancel})
+        button->setAutoDefault(true);
+
     PageControl1->setActivePage(TabSheet1);
 }
 

@@ -555,6 +555,10 @@ TEST_F(SettingsDialog, CancelDropsEveryChange)
         [&] { clickOn(dialog->Cancel); },
         [&] { key(Qt::Key_Escape); },
         [&] { dialog->close(); }, // the close box
+        [&] {
+            dialog->Cancel->setFocus(); // Enter presses the focused button
+            key(Qt::Key_Return);
+        },
     };
     for (const auto& closeDialog : closers) {
         open();
