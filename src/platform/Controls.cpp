@@ -61,6 +61,11 @@ QRect frame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor
         painter.drawLine(r, b, l, b);
         rect.adjust(1, 1, -1, -1);
     }
+    // Rings wider than the rectangle leave it empty, never inside out.
+    if (rect.width() < 0)
+        rect.setWidth(0);
+    if (rect.height() < 0)
+        rect.setHeight(0);
     return rect;
 }
 
