@@ -124,22 +124,25 @@ void TSettings::MouseMove(QObject* sender)
 
 void TSettings::Font1Click()
 {
-    platform::Font font = FontDialog1.Font();
-    apfnt(font, WorkNumberFont);
-    FontDialog1.setFont(font);
-    FontDialog1.Execute(this);
-    // After a cancel the dialog still holds the font it was given.
-    apfnt(WorkNumberFont, FontDialog1.Font());
+    chooseFont(WorkNumberFont);
     Pan->setFontSpec(WorkNumberFont);
 }
 
+// The highlight font shows on the sample only while the mouse is over it.
 void TSettings::Font2Click()
 {
-    platform::Font font = FontDialog1.Font();
-    apfnt(font, WorkHighlightFont);
-    FontDialog1.setFont(font);
+    chooseFont(WorkHighlightFont);
+}
+
+void TSettings::chooseFont(platform::Font& working)
+{
+    platform::Font given = FontDialog1.Font();
+    apfnt(given, working);
+    FontDialog1.setFont(given);
     FontDialog1.Execute(this);
-    apfnt(WorkHighlightFont, FontDialog1.Font());
+    // Taken back whatever the player did: after a cancel the dialog still holds the
+    // font it was given.
+    apfnt(working, FontDialog1.Font());
 }
 
 void TSettings::OkClick()

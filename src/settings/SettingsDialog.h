@@ -32,6 +32,9 @@ public:
     static void apfnt(platform::Font& dest, const platform::Font& src);
 
 private:
+    // Runs the font dialog on a working font.
+    void chooseFont(platform::Font& working);
+
     // True while FormShow fills the controls: their change handlers wait for the
     // one refresh of the sample at its end.
     bool loading_ = false;
