@@ -47,6 +47,8 @@ void TForm1::wireMenu()
     Chemp->OnClick = [this](platform::MenuItem* item) { ChempClick(item); };
     Nastr->OnClick = [this](platform::MenuItem* item) { NastrClick(item); };
     Vihod->OnClick = [this](platform::MenuItem* item) { VihodClick(item); };
+    Load->OnClick = [this](platform::MenuItem* item) { LoadClick(item); };
+    Previev->OnClick = [this](platform::MenuItem* item) { PrevievClick(item); };
 }
 
 void TForm1::FormCreate()

@@ -79,8 +79,26 @@ public:
     // The settings dialog (its handlers are in settings/).
     void NastrClick(platform::MenuItem* sender);
 
+    // The picture style: loading a picture, and the steps every style switch shares.
+    void LoadClick(platform::MenuItem* sender);
+    void ApplyPicture(const QString& FileName);
+    // ResizeCells in two halves around a change of the cell size: the first reads each
+    // tile's cell with the old size, the second puts it in that cell with the new one.
+    core::CellGrid ResizeCells();
+    void ResizeCells(const core::CellGrid& cells);
+    void FitTileFonts();
+    void CutTiles(const QImage& Source);
+    // Check marks and the default item on the current style's menu item.
+    void markStyle();
+    void PrevievClick(platform::MenuItem* sender);
+
     // Recent pictures.
     void BuildRecentList();
+    // The list's part of loading through the dialog: true when an entry already names
+    // the file and was chosen instead, which ends the loading.
+    bool takeIntoRecentList(const QString& path);
+    // Gives the newest entry its icon when it has none, made from the file applied.
+    void iconForNewestEntry(const QString& path);
     void SaveRecentList();
     QStringList recentPictures() const;
 

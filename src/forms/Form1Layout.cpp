@@ -62,6 +62,15 @@ void TForm1Layout::setupUi(platform::Form* form)
 
     StMov = new platform::Timer(form, 100);
     EndMov = new platform::Timer(form, 10);
+
+    OpenP.Title = QStringLiteral("Укажите файл, содержащий рисунок");
+    OpenP.Filter = QStringLiteral(
+        "Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.emf;*.wmf|"
+        "Файлы в формате JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+        "Точечные рисунки(*.bmp)|*.bmp|"
+        "Enhanced Metafiles (*.emf)|*.emf|"
+        "Metafiles (*.wmf)|*.wmf");
+    OpenP.PicturePreview = true;
 }
 
 } // namespace forms

@@ -1,6 +1,8 @@
 #pragma once
-// Layout of the main window: the board, the popup menu with its pictures, the timers.
+// Layout of the main window: the board, the popup menu with its pictures, the timers,
+// the open-picture dialog.
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Menu.h"
 #include "platform/Timer.h"
@@ -25,6 +27,7 @@ public:
     platform::MenuItem* Desct = nullptr;
     platform::Timer* StMov = nullptr;
     platform::Timer* EndMov = nullptr;
+    platform::OpenDialog OpenP;
 
     void setupUi(platform::Form* form);
 };

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/PicturePane.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -12,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -20,6 +23,34 @@
 namespace platform {
 
 // ---- OpenDialog ------------------------------------------------------------
+
+namespace {
+
+// Beside the file list of Qt's own dialog: its layout is a grid whose second row
+// holds the list.
+void addPicturePane(QFileDialog& dialog)
+{
+    auto* pane = new PicturePane(&dialog);
+    dialog.resize(820, 480); // room for the list's columns beside the pane
+    pane->setObjectName(QStringLiteral("picturePane"));
+    pane->setMinimumSize(200, 200);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(pane, 1, grid->columnCount(), 1, 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, pane, [pane](const QString& path) {
+        pane->showFile(path);
+    });
+    // A file picked by typing or by the name completer changes the name box, not always
+    // the current file of the list.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        QObject::connect(name, &QLineEdit::textChanged, pane, [pane, &dialog](const QString& text) {
+            const QFileInfo file(dialog.directory(), text);
+            if (!text.isEmpty() && file.isFile())
+                pane->showFile(file.absoluteFilePath());
+        });
+    }
+}
+
+} // namespace
 
 std::function<bool(OpenDialog*)>& OpenDialog::executeHookForTests()
 {
@@ -72,6 +103,8 @@ void OpenDialog::configure(QFileDialog& dialog) const
     }
     if (!FileName.isEmpty())
         dialog.selectFile(FileName);
+    if (PicturePreview)
+        addPicturePane(dialog);
 }
 
 bool OpenDialog::Execute(QWidget* parent)

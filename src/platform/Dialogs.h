@@ -25,6 +25,8 @@ public:
     // Set before Execute, the name offered first; afterwards the chosen file, or
     // unchanged when the player cancels.
     QString FileName;
+    // A pane beside the file list shows the picture of the file under the cursor.
+    bool PicturePreview = false;
 
     // True when the player chose a file, which exists.
     bool Execute(QWidget* parent = nullptr);

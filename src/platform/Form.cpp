@@ -100,8 +100,8 @@ void Form::moveTo(int left, int top)
 
 QPoint Form::outerPos() const
 {
-    if (testAttribute(Qt::WA_Mapped))
-        return pos();
+    // Not pos(): Qt learns a frame some time after mapping, and until then pos() is the
+    // client area's corner.
     const QMargins m = frameExtents();
     return geometry().topLeft() - QPoint(m.left(), m.top());
 }
@@ -198,6 +198,10 @@ void Form::showEvent(QShowEvent* event)
 
 void Form::hideEvent(QHideEvent* event)
 {
+    // Shown again, the window comes back where it was: mapped anew without a place of
+    // its own, a window manager would put the frame where the client area was.
+    if (!event->spontaneous())
+        pendingOuterPos_ = outerPos();
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
         if (modalLoop_)

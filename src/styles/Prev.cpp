@@ -1,14 +1,54 @@
+// The preview window's handlers, and the "Просмотр" command that opens it.
 #include "styles/Prev.h"
+
+#include "app/Form1.h"
+#include "app/Windows.h"
 
 namespace styles {
 
 TPrev::TPrev() : platform::Form(platform::FormBorder::ToolWindow, true)
 {
-    setObjectName(QStringLiteral("Prev"));
+    setupUi(this);
+    PrevIm->OnClick = [this](QObject* sender) { PrevImClick(sender); };
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    OnClose = [this] { FormClose(); };
+}
+
+void TPrev::Timer1Timer()
+{
+    // The board comes back where the preview was left, also when the player moved it.
+    Timer1->setEnabled(false);
+    app::Form1->moveTo(Left(), Top());
+    app::Form1->show();
+    hide();
+}
+
+void TPrev::PrevImClick(QObject*)
+{
+    // The timer runs on: when it fires it only moves the board to where the preview is.
+    hide();
     setCaption(QStringLiteral("Просмотр"));
-    setClientSize(641, 343);
-    PrevIm = new platform::Image(this);
-    PrevIm->setGeometry(0, 0, 641, 343);
+    app::Form1->show();
+}
+
+void TPrev::FormClose()
+{
+    // The window hides as every secondary window does when closed; the timer runs on.
+    app::Form1->show();
 }
 
 } // namespace styles
+
+namespace app {
+
+void TForm1::PrevievClick(platform::MenuItem*)
+{
+    Prev->moveTo(Left(), Top());
+    if (Style != StylePicture)
+        return;
+    Prev->show();
+    Prev->Timer1->setEnabled(true);
+    hide();
+}
+
+} // namespace app

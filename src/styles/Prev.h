@@ -1,15 +1,18 @@
 #pragma once
-// The preview window: holds the loaded picture and shows it whole for a moment.
-#include "platform/Controls.h"
+// The preview window: holds the loaded picture and shows it whole for three seconds
+// over the board's place.
+#include "forms/PrevLayout.h"
 #include "platform/Form.h"
 
 namespace styles {
 
-class TPrev : public platform::Form {
+class TPrev : public platform::Form, public forms::TPrevLayout {
 public:
     TPrev();
 
-    platform::Image* PrevIm = nullptr;
+    void Timer1Timer();
+    void PrevImClick(QObject* sender);
+    void FormClose();
 };
 
 } // namespace styles

@@ -29,6 +29,13 @@ void TForm1::BuildRecentList()
     }
 }
 
+bool TForm1::takeIntoRecentList(const QString&)
+{
+    return false;
+}
+
+void TForm1::iconForNewestEntry(const QString&) {}
+
 QStringList TForm1::recentPictures() const
 {
     QStringList paths;

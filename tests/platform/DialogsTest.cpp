@@ -1,12 +1,14 @@
 // The common dialogs: the open dialog's filters and starting place, and the font
 // dialog's OK and Cancel, driven through the real windows.
 #include "platform/Dialogs.h"
+#include "platform/PicturePane.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
@@ -110,6 +112,41 @@ TEST(OpenDialogs, AFolderOrAFileToStartFrom)
         open.configure(dialog);
         EXPECT_EQ(dialog.directory().absolutePath(), c.directory) << c.initial.toStdString();
     }
+}
+
+TEST(OpenDialogs, ThePicturePaneShowsTheFileNamedInTheNameBox)
+{
+    QTemporaryDir dir;
+    QImage wide(400, 100, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    ASSERT_TRUE(wide.save(dir.filePath(QStringLiteral("wide.bmp"))));
+    touch(dir.filePath(QStringLiteral("broken.jpg")));
+
+    OpenDialog open = pictureDialog();
+    open.PicturePreview = true;
+    open.InitialDir = dir.path();
+    QFileDialog dialog;
+    open.configure(dialog);
+    dialog.show();
+    auto* pane = dialog.findChild<PicturePane*>(QStringLiteral("picturePane"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(name, nullptr);
+
+    // Drawn whole inside the pane, its aspect kept, decoded off the GUI thread.
+    name->setText(QStringLiteral("wide.bmp"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane->shown().isNull(); }, 5000));
+    const QImage shown = pane->shown();
+    EXPECT_LE(shown.width(), pane->width());
+    EXPECT_NEAR(double(shown.width()) / shown.height(), 4.0, 0.1);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+
+    // A file that cannot be drawn leaves the pane empty.
+    name->setText(QStringLiteral("broken.jpg"));
+    pane->pending().waitForFinished();
+    QTest::qWait(50);
+    EXPECT_TRUE(pane->shown().isNull());
+    dialog.hide();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 struct sdv_jpeg {
     struct jpeg_decompress_struct cinfo;
@@ -26,12 +27,16 @@ static void on_error(j_common_ptr cinfo)
     longjmp(jpeg->escape, 1);
 }
 
-/* Warnings (a truncated file, corrupt data) are not printed: the picture shows what it holds. */
+/* A file that ends before its image data does is damaged: it fails like any other broken file,
+   rather than showing a grey remainder. Other warnings (stray bytes, a corrupt block, which many
+   cameras write) are not printed, and the picture shows what it holds. */
 static void on_message(j_common_ptr cinfo, int level)
 {
-    (void)level;
-    if (level < 0)
-        cinfo->err->num_warnings++;
+    if (level >= 0)
+        return;
+    if (cinfo->err->msg_code == JWRN_JPEG_EOF)
+        on_error(cinfo);
+    cinfo->err->num_warnings++;
 }
 
 static void on_progress(j_common_ptr cinfo)

@@ -32,7 +32,7 @@ int sdv_jpeg_read_header(sdv_jpeg* jpeg, const unsigned char* data, size_t size,
 int sdv_jpeg_output_size(sdv_jpeg* jpeg, int scale_num, int* width, int* height);
 
 /* Decodes at scale scale_num/8 into rows of stride bytes (width bytes for gray, width * 4 for color).
-   A truncated or partly corrupt stream decodes what it holds. Returns 1 on success. */
+   A partly corrupt stream decodes what it holds; a truncated one fails. Returns 1 on success. */
 int sdv_jpeg_decode(sdv_jpeg* jpeg, int scale_num, unsigned char* pixels, size_t stride);
 
 /* Entropy decoding only (all DCT coefficients, no inverse DCT or colour conversion). */

@@ -224,7 +224,7 @@ TEST(PictureJpeg, GrayscaleProgressiveCmykAndYcckDecodeToTheirColours)
     EXPECT_COLOR_NEAR(ycck.render(QSize(32, 32)).pixelColor(16, 16), QColor(255, 128, 0));
 }
 
-TEST(PictureJpeg, TruncatedFileShowsWhatItHolds)
+TEST(PictureJpeg, TruncatedFileIsAFailureButCorruptDataShowsWhatItHolds)
 {
     Files files;
     // Noise below a red band, so the scan data is most of the file and the cut falls inside it.
@@ -239,7 +239,14 @@ TEST(PictureJpeg, TruncatedFileShowsWhatItHolds)
     files.save("whole.jpg", image);
     const QByteArray whole = files.read("whole.jpg");
     Picture picture;
-    ASSERT_TRUE(picture.loadFromFile(files.write("cut.jpg", whole.left(whole.size() * 2 / 3))));
+    EXPECT_FALSE(picture.loadFromFile(files.write("cut.jpg", whole.left(whole.size() * 2 / 3))));
+    EXPECT_TRUE(picture.isEmpty());
+
+    // The same length of scan data garbled instead of cut: the file still ends properly.
+    QByteArray garbled = whole;
+    for (qsizetype i = whole.size() * 2 / 3; i < whole.size() - 2; ++i)
+        garbled[i] = 0;
+    ASSERT_TRUE(picture.loadFromFile(files.write("garbled.jpg", garbled)));
     EXPECT_EQ(picture.size(), QSize(64, 64));
     EXPECT_COLOR_NEAR(picture.render(QSize(64, 64)).pixelColor(5, 5), kRed);
 }

@@ -1,0 +1,20 @@
+#include "forms/PrevLayout.h"
+
+namespace forms {
+
+void TPrevLayout::setupUi(platform::Form* form)
+{
+    form->setObjectName(QStringLiteral("Prev"));
+    form->setCaption(QStringLiteral("Просмотр"));
+    form->setColor(platform::clBtnFace);
+    form->setClientSize(641, 343);
+    form->moveTo(form->centredOnScreen());
+
+    PrevIm = new platform::Image(form);
+    PrevIm->setObjectName(QStringLiteral("PrevIm"));
+    PrevIm->setGeometry(0, 0, 641, 343);
+
+    Timer1 = new platform::Timer(form, 3000);
+}
+
+} // namespace forms

@@ -1,0 +1,194 @@
+// The picture style: a picture file chosen by the player is shown whole in the preview
+// window while it is cut into the tiles, each tile showing its home cell's part.
+// ResizeCells, FitTileFonts and CutTiles serve the desktop style as well.
+#include "app/Chasi.h"
+#include "app/Form1.h"
+#include "app/Windows.h"
+#include "core/Styles.h"
+#include "platform/Application.h"
+#include "platform/Screen.h"
+#include "platform/picture/Picture.h"
+#include "styles/Prev.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+namespace app {
+
+namespace {
+
+// A board this large cannot be a window: X limits a window to 32767 pixels a side,
+// and one tile strip of it would take gigabytes. Such a size comes only from a picture
+// with an extreme aspect (say 60000 x 1), which is treated as unloadable.
+constexpr int kLargestPreviewSide = 16384;
+// Below three pixels a tile has no picture part at all.
+constexpr int kSmallestCell = 3;
+
+core::Size screenSize()
+{
+    return {platform::Screen::Width(), platform::Screen::Height()};
+}
+
+QSize previewSizeFor(QSize natural)
+{
+    const core::Size fit = core::fitPreviewSize({natural.width(), natural.height()}, screenSize());
+    return {fit.width, fit.height};
+}
+
+bool usablePreviewSize(QSize size)
+{
+    return size.width() / 4 >= kSmallestCell && size.height() / 4 >= kSmallestCell
+        && size.width() <= kLargestPreviewSide && size.height() <= kLargestPreviewSide;
+}
+
+// The picture drawn stretched to `size` over the window's background, as the preview
+// window shows it: a metafile is played at that size, a photo is area-averaged from
+// its decode.
+QImage renderOnBackground(const platform::Picture& picture, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    image.fill(platform::toQColor(platform::clBtnFace));
+    QPainter painter(&image);
+    picture.draw(painter, QRect(QPoint(0, 0), size));
+    painter.end();
+    return image;
+}
+
+// The preview control keeps the picture: it draws the rendering made for the preview
+// size, and plays the picture afresh at any other size.
+void holdInPreview(platform::Image* image, const platform::Picture& picture, const QImage& rendered)
+{
+    image->setPicture(
+        [picture, rendered](QPainter& painter, const QRect& target) {
+            if (target.size() == rendered.size())
+                painter.drawImage(target.topLeft(), rendered);
+            else
+                picture.draw(painter, target);
+        },
+        picture.size());
+}
+
+} // namespace
+
+void TForm1::LoadClick(platform::MenuItem*)
+{
+    const QString previous = OpenP.FileName;
+    OpenP.FileName.clear();
+    try {
+        OpenP.Execute(this);
+    } catch (...) {
+        return;
+    }
+    const QString chosen = OpenP.FileName;
+    if (chosen.isEmpty())
+        return;
+    if (chosen == previous && Style == StylePicture)
+        return;
+    if (!QFileInfo::exists(chosen))
+        return;
+    if (takeIntoRecentList(chosen))
+        return;
+    ApplyPicture(chosen);
+}
+
+void TForm1::ApplyPicture(const QString& FileName)
+{
+    hide();
+    Chasi->hide();
+
+    platform::Picture picture;
+    const bool loaded = picture.loadFromFile(FileName, previewSizeFor);
+    const QSize preview = loaded ? previewSizeFor(picture.size()) : QSize();
+    const QImage source = loaded && usablePreviewSize(preview) ? renderOnBackground(picture, preview) : QImage();
+    if (source.isNull()) {
+        Prev->PrevIm->clear();
+        show();
+        platform::MessageBeep(platform::MB_OK);
+        return;
+    }
+
+    styles::TPrev* prev = Prev;
+    holdInPreview(prev->PrevIm, picture, source);
+    prev->PrevIm->setStretch(true);
+    prev->PrevIm->setGeometry(0, 0, preview.width(), preview.height());
+    prev->setClientSize(preview.width(), preview.height());
+    prev->moveTo(prev->centredOnScreen());
+    prev->show();
+    prev->repaint();
+
+    iconForNewestEntry(FileName);
+
+    const core::CellGrid cells = ResizeCells();
+    Style = StylePicture;
+    Previev->Visible = true;
+    TileHeight = preview.height() / 4;
+    TileWidth = preview.width() / 4;
+
+    setBorder(platform::FormBorder::ToolWindow);
+    setClientHeight(4 * TileHeight + 8);
+    setClientWidth(4 * TileWidth + 8);
+    moveTo(centredOnScreen());
+
+    ResizeCells(cells);
+    FitTileFonts();
+    CutTiles(source);
+
+    Check();
+    show();
+    prev->hide();
+    markStyle();
+}
+
+core::CellGrid TForm1::ResizeCells()
+{
+    return core::recordCells(tilePositions(), cellSize());
+}
+
+void TForm1::ResizeCells(const core::CellGrid& cells)
+{
+    const core::TilePositions placed = core::placeInCells(cells, cellSize(), tilePositions());
+    for (int n = 1; n <= core::kTileCount; ++n)
+        TilePanels[n]->move(placed[n - 1].left, placed[n - 1].top);
+}
+
+void TForm1::FitTileFonts()
+{
+    const int height = core::tileFontHeight(cellSize(), platform::Screen::PixelsPerInch());
+    NumberFont.Height = height;
+    HighlightFont.Height = height;
+}
+
+void TForm1::CutTiles(const QImage& Source)
+{
+    for (int n = 1; n <= core::kTileCount; ++n) {
+        const core::Rect part = core::tileSourceRect(n, cellSize());
+
+        platform::Panel* panel = TilePanels[n];
+        panel->setFontSpec(NumberFont);
+        panel->Tag = n;
+        panel->resize(TileWidth, TileHeight);
+        panel->setCaption(QString::number(n));
+
+        platform::Image* image = TileImages[n];
+        image->setGeometry(1, 1, part.width, part.height);
+        image->setStretch(false);
+        // A copy of its own, so the tile never shares pixels with the source.
+        image->setBitmap(Source.copy(part.left, part.top, part.width, part.height));
+
+        platform::Label* label = TileLabels[n];
+        label->setCaption(QString::number(n));
+        label->setParentFont(true);
+        label->move((TileWidth - label->width()) / 2, (TileHeight - label->height()) / 2);
+    }
+}
+
+void TForm1::markStyle()
+{
+    standart->Checked = standart->Default = Style == StyleStandard;
+    pict->Checked = pict->Default = Style == StylePicture;
+    Desct->Checked = Desct->Default = Style == StyleDesktop;
+}
+
+} // namespace app
