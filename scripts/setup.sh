@@ -5,12 +5,14 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libx11-dev
+  qt6-base-dev libx11-dev libcanberra-dev
+  qt6-translations-l10n sound-theme-freedesktop
   libjpeg62-turbo-dev libjpeg-turbo-progs libuemf-dev libsqlite3-dev
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb openbox xdotool x11-utils x11-apps imagemagick procps
+  desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file lintian
 )
 
 missing=()

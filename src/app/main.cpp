@@ -6,6 +6,23 @@
 #include "platform/Font.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
+
+namespace {
+
+// The game's icon at every size drawn for it, built into the program.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("sdvigunki.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,6 +34,9 @@ int main(int argc, char** argv)
     application.setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutions();
     platform::Application::setTitle(QStringLiteral("Сдвигунки"));
+    platform::Application::setDesktopIdentity(QStringLiteral(SDV_APP_ID), applicationIcon());
+    // Qt's own texts (dialog buttons, the file dialog) in Russian like the rest of the game.
+    platform::Application::loadQtTranslations(QStringLiteral("ru"));
 
     app::createWindows();
     app::Form1->LoadIconsAtStartUp();

@@ -1,11 +1,12 @@
 #include "platform/Application.h"
 
 #include "platform/Error.h"
+#include "platform/Sound.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QTranslator>
 
 namespace platform {
 namespace {
@@ -13,28 +14,28 @@ QString g_title;
 bool g_testMode = false;
 QStringList g_errors;
 std::vector<unsigned> g_beeps;
-
-// The desktop's event sounds when libcanberra's player is there, else the X bell.
-void playBeep(unsigned type)
-{
-    static const QString player = QStandardPaths::findExecutable(QStringLiteral("canberra-gtk-play"));
-    if (!player.isEmpty()) {
-        const QString id = type == MB_ICONWARNING ? QStringLiteral("dialog-warning") : QStringLiteral("bell");
-        if (QProcess::startDetached(player, {QStringLiteral("-i"), id}))
-            return;
-    }
-    QApplication::beep();
-}
 } // namespace
 
-void Application::setTitle(const QString& title)
-{
-    g_title = title;
-    if (QCoreApplication::instance())
-        QCoreApplication::setApplicationName(title);
-}
+void Application::setTitle(const QString& title) { g_title = title; }
 
 QString Application::title() { return g_title; }
+
+void Application::setDesktopIdentity(const QString& appId, const QIcon& icon)
+{
+    QCoreApplication::setApplicationName(appId);
+    QGuiApplication::setDesktopFileName(appId);
+    QGuiApplication::setWindowIcon(icon);
+}
+
+bool Application::loadQtTranslations(const QString& language)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
 
 void Application::showError(const QString& message)
 {
@@ -59,7 +60,7 @@ void MessageBeep(unsigned type)
 {
     g_beeps.push_back(type);
     if (!g_testMode)
-        playBeep(type);
+        EventSounds::desktop().play(type == MB_ICONWARNING ? "dialog-warning" : "bell");
 }
 
 void guarded(const std::function<void()>& handler)

@@ -1,7 +1,9 @@
 #pragma once
-// Application-wide services of the platform: title, error box and system beeps.
+// Application-wide services of the platform: title, desktop identity, Qt's own
+// texts, error box and system beeps.
 // In test mode, error boxes and beeps are recorded instead of shown or sounded,
 // so nothing in a test ever waits on a modal box or a real sound.
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +18,16 @@ class Application {
 public:
     static void setTitle(const QString& title);
     static QString title();
+
+    // The game's identity on the desktop, set before the first window is created:
+    // the reverse-DNS id becomes the application name (the windows' X class, which the
+    // desktop entry's StartupWMClass names) and the desktop file name, and every
+    // window carries the icon.
+    static void setDesktopIdentity(const QString& appId, const QIcon& icon);
+
+    // Loads Qt's own catalogue for the language (e.g. "ru"), so the standard dialogs
+    // and buttons speak it; false when the catalogue is not installed.
+    static bool loadQtTranslations(const QString& language);
 
     // The standard error box, titled with the application title.
     static void showError(const QString& message);

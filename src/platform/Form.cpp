@@ -191,6 +191,10 @@ void Form::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous() && pendingOuterPos_ && !testAttribute(Qt::WA_Mapped))
         moveTo(*pendingOuterPos_);
+    // A window without a caption is named after the application in the task bar,
+    // rather than by the application's reverse-DNS id that Qt would put there.
+    if (windowTitle().isEmpty() && windowHandle())
+        windowHandle()->setTitle(Application::title());
     QWidget::showEvent(event);
     if (!event->spontaneous() && OnShow)
         guarded(OnShow);

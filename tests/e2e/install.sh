@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# `cmake --install` into a temporary prefix lays out every file of the game, and each
+# passes its own checker: the desktop entry, the AppStream metainfo, the manual pages,
+# the icon's SVG and PNGs; the installed programs run.
+#   install.sh BUILD_DIR APP_ID
+set -euo pipefail
+BUILD=${1:?usage: $0 BUILD_DIR APP_ID}
+APP_ID=${2:?usage: $0 BUILD_DIR APP_ID}
+PREFIX=$(mktemp -d "${TMPDIR:-/tmp}/sdv-install.XXXXXX")
+trap 'rm -rf "$PREFIX"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+note() { echo "-- $*"; }
+export LC_ALL=C.UTF-8
+
+note "install into $PREFIX"
+cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
+
+SIZES="16 22 24 32 48 64 128 256"
+expected="bin/sdvigunki
+bin/sdvigunki-reg
+share/applications/$APP_ID.desktop
+share/doc/sdvigunki/changelog.gz
+share/doc/sdvigunki/copyright
+share/icons/hicolor/scalable/apps/$APP_ID.svg
+share/man/man1/sdvigunki-reg.1.gz
+share/man/man6/sdvigunki.6.gz
+share/metainfo/$APP_ID.metainfo.xml"
+for size in $SIZES; do
+    expected+=$'\n'"share/icons/hicolor/${size}x$size/apps/$APP_ID.png"
+done
+actual=$(cd "$PREFIX" && find . -type f -printf '%P\n' | sort)
+[ "$actual" = "$(sort <<<"$expected")" ] || fail "installed files differ:
+$(diff <(sort <<<"$expected") <(echo "$actual"))"
+[ -x "$PREFIX/bin/sdvigunki" ] && [ -x "$PREFIX/bin/sdvigunki-reg" ] || fail "the programs are not executable"
+
+note "desktop entry"
+desktop=$PREFIX/share/applications/$APP_ID.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(key Name)" = "Сдвигунки" ] || fail "Name is '$(key Name)'"
+[ "$(key Categories)" = "Game;BoardGame;" ] || fail "Categories are '$(key Categories)'"
+[ "$(key Icon)" = "$APP_ID" ] || fail "Icon is '$(key Icon)'"
+[ "$(key StartupWMClass)" = "$APP_ID" ] || fail "StartupWMClass is '$(key StartupWMClass)'"
+[ -x "$PREFIX/bin/$(key Exec)" ] || fail "Exec '$(key Exec)' is not an installed program"
+
+note "metainfo"
+metainfo=$PREFIX/share/metainfo/$APP_ID.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo's id is not $APP_ID"
+grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" || fail "the metainfo launches no $APP_ID.desktop"
+
+note "manual pages"
+for page in man6/sdvigunki.6.gz man1/sdvigunki-reg.1.gz; do
+    warnings=$(man --warnings -E UTF-8 -l "$PREFIX/share/man/$page" 2>&1 >/dev/null) || fail "man $page"
+    [ -z "$warnings" ] || fail "man $page warns:
+$warnings"
+    [ "$(man -E UTF-8 -l "$PREFIX/share/man/$page" 2>/dev/null | wc -l)" -gt 20 ] || fail "man $page is nearly empty"
+done
+# `man sdvigunki` answers once the prefix's bin/ is on the PATH, as ~/.local/bin is.
+for name in sdvigunki sdvigunki-reg; do
+    found=$(env -u MANPATH PATH="$PREFIX/bin:$PATH" man -w "$name" 2>/dev/null | head -1)
+    [[ "$found" == "$PREFIX"/* ]] || fail "man $name finds '$found', not the installed page"
+done
+
+note "icons"
+icons=$PREFIX/share/icons/hicolor
+rsvg-convert -w 64 -h 64 "$icons/scalable/apps/$APP_ID.svg" -o "$PREFIX/svg.png" || fail "the SVG icon does not load"
+[ "$(identify -format '%wx%h' "$PREFIX/svg.png")" = 64x64 ] || fail "the SVG icon renders at the wrong size"
+for size in $SIZES; do
+    got=$(identify -format '%m %wx%h' "$icons/${size}x$size/apps/$APP_ID.png") || fail "the ${size}px icon does not load"
+    [ "$got" = "PNG ${size}x$size" ] || fail "the ${size}px icon is '$got'"
+done
+
+note "the installed companion program runs"
+"$PREFIX/bin/sdvigunki-reg" --help | grep -q 'sdvigunki-reg' || fail "sdvigunki-reg --help"
+note "passed"
