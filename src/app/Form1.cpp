@@ -46,6 +46,7 @@ void TForm1::wireMenu()
 {
     New->OnClick = [this](platform::MenuItem* item) { NewClick(item); };
     Chemp->OnClick = [this](platform::MenuItem* item) { ChempClick(item); };
+    Nastr->OnClick = [this](platform::MenuItem* item) { NastrClick(item); };
     Vihod->OnClick = [this](platform::MenuItem* item) { VihodClick(item); };
     Load->OnClick = [this](platform::MenuItem* item) { LoadClick(item); };
     Previev->OnClick = [this](platform::MenuItem* item) { PrevievClick(item); };

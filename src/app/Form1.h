@@ -76,6 +76,9 @@ public:
     void StoreHintModes();
     void StoreTileLooks();
 
+    // The settings dialog (its handlers are in settings/).
+    void NastrClick(platform::MenuItem* sender);
+
     // The picture style: loading a picture, and the steps every style switch shares.
     void LoadClick(platform::MenuItem* sender);
     void ApplyPicture(const QString& FileName);

@@ -62,6 +62,11 @@ QRect frame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor
         painter.fillRect(QRect(l, t + h - 1, w, 1), bottomRight);
         rect.adjust(1, 1, -1, -1);
     }
+    // Rings wider than the rectangle leave it empty, never inside out.
+    if (rect.width() < 0)
+        rect.setWidth(0);
+    if (rect.height() < 0)
+        rect.setHeight(0);
     return rect;
 }
 
@@ -340,8 +345,17 @@ void Label::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), toQColor(color_));
     const Font font = fontSpec();
     painter.setFont(font.toQFont());
+    const int flags = static_cast<int>(alignment_) | Qt::TextSingleLine;
+    if (!isEnabled()) {
+        // Disabled text is etched: a light copy one pixel down and right, the shadow on it.
+        painter.setPen(toQColor(clBtnHighlight));
+        painter.drawText(rect().translated(1, 1), flags, caption_);
+        painter.setPen(toQColor(clBtnShadow));
+        painter.drawText(rect(), flags, caption_);
+        return;
+    }
     painter.setPen(font.color());
-    painter.drawText(rect(), static_cast<int>(alignment_) | Qt::TextSingleLine, caption_);
+    painter.drawText(rect(), flags, caption_);
 }
 
 

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/WindowManager.h"
+#include "platform/Widgets.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -278,10 +279,19 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
-    // Enter presses the window's default button, wherever the focus is.
+    // Enter presses the window's default button and Esc its cancel button, wherever
+    // the focus is (a control that uses the key itself keeps it).
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         for (QPushButton* button : findChildren<QPushButton*>()) {
             if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        for (BitBtn* button : findChildren<BitBtn*>()) {
+            if (button->isCancel() && button->isEnabled() && button->isVisible()) {
                 button->click();
                 return;
             }

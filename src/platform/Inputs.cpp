@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 
 namespace platform {
@@ -87,16 +89,18 @@ void RadioGroup::picked(int index)
     runClick(*this, this);
 }
 
-// The items share the height below the caption evenly, in one column.
+// The items share the height inside the frame evenly, in one column.
 void RadioGroup::arrange()
 {
     if (buttons_.empty())
         return;
-    const int lineHeight = QFontMetrics(font()).height();
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect inside = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
     const int count = static_cast<int>(buttons_.size());
-    const int room = height() - lineHeight - 5;
+    const int room = inside.height() - 2;
     const int itemHeight = std::max(1, room / count);
-    const int top = lineHeight + 1 + (room % count) / 2;
+    const int top = inside.top() + 1 + (room % count) / 2;
     for (int i = 0; i < count; ++i)
         buttons_[static_cast<std::size_t>(i)]->setGeometry(8, top + i * itemHeight, std::max(1, width() - 10), itemHeight);
 }

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -16,15 +18,18 @@ namespace platform {
 
 PageControl::PageControl(QWidget* parent) : QTabWidget(parent)
 {
+    setMouseTracking(true);
+    tabBar()->setMouseTracking(true);
+    tabBar()->installEventFilter(this);
     connect(this, &QTabWidget::currentChanged, this, [this] {
         if (!selectingFromCode_ && OnChange)
             guarded(OnChange);
     });
 }
 
-QWidget* PageControl::addPage(const QString& objectName, const QString& caption)
+ControlWidget* PageControl::addPage(const QString& objectName, const QString& caption)
 {
-    auto* page = new QWidget;
+    auto* page = new ControlWidget;
     page->setObjectName(objectName);
     selectingFromCode_ = true;
     addTab(page, caption);
@@ -109,6 +114,16 @@ protected:
 };
 
 } // namespace
+
+void PageControl::mouseMoveEvent(QMouseEvent*) { mouseMove(this); }
+
+bool PageControl::eventFilter(QObject* watched, QEvent* event)
+{
+    // The tabs belong to the page control: moving over them is moving over it.
+    if (watched == tabBar() && event->type() == QEvent::MouseMove)
+        mouseMove(this);
+    return QTabWidget::eventFilter(watched, event);
+}
 
 StringGrid::StringGrid(QWidget* parent, int columns, int rows) : QTableWidget(rows - 1, columns, parent)
 {
@@ -199,10 +214,21 @@ BitBtn::BitBtn(QWidget* parent, const QString& caption, Kind kind) : QPushButton
         setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton));
     else if (kind == Kind::Cancel)
         setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton));
+    setMouseTracking(true);
     connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick)
             guarded(OnClick);
     });
+}
+
+void BitBtn::mouseMoveEvent(QMouseEvent* event)
+{
+    QPushButton::mouseMoveEvent(event);
+    event->accept();
+    if (OnMouseMove) {
+        const Handler handler = OnMouseMove;
+        guarded([&] { handler(this); });
+    }
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 // The larger standard controls: page control, string grid, combo box, buttons.
+#include "platform/Controls.h"
 #include "platform/Font.h"
 
 #include <QComboBox>
@@ -11,18 +12,24 @@
 namespace platform {
 
 // Pages with tabs. OnChange runs only when the user selects another tab, not when
-// code selects a page.
-class PageControl : public QTabWidget {
+// code selects a page. OnMouseMove runs for movement over the tabs and the frame
+// around the pages, with the page control as Sender; each page is a control of its
+// own with its own OnMouseMove.
+class PageControl : public QTabWidget, public Control {
 public:
     explicit PageControl(QWidget* parent = nullptr);
 
-    QWidget* addPage(const QString& objectName, const QString& caption);
+    ControlWidget* addPage(const QString& objectName, const QString& caption);
     QWidget* ActivePage() const { return currentWidget(); }
     int ActivePageIndex() const { return currentIndex(); }
     void setActivePage(QWidget* page);
     void setActivePageIndex(int index);
 
     std::function<void()> OnChange;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool selectingFromCode_ = false;
@@ -52,13 +59,25 @@ public:
     bool containsExactly(const QString& text) const;
 };
 
-// A push button with the platform's glyph for OK or Cancel.
+// A push button with the platform's glyph for OK or Cancel. Mouse movement over it
+// stays with it and runs its OnMouseMove, with the button as Sender. The window's
+// default button (setDefault) is pressed by Enter, its cancel button by Esc.
 class BitBtn : public QPushButton {
 public:
     enum class Kind { Custom, Ok, Cancel };
     BitBtn(QWidget* parent, const QString& caption, Kind kind = Kind::Custom);
 
     std::function<void()> OnClick;
+    Handler OnMouseMove;
+
+    bool isCancel() const { return cancel_; }
+    void setCancel(bool on) { cancel_ = on; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    bool cancel_ = false;
 };
 
 } // namespace platform

@@ -163,6 +163,16 @@ start_game() {
     wait_for_board_drawn
 }
 
+# Starts the game again in the same home.
+restart_game() {
+    "$GAME" >"$E2E_DIR/game.log" 2>&1 &
+    GAME_PID=$!
+    wait_until 20 main_window_shown || fail "the main window did not appear"
+    read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
+    wait_until 10 has_frame "$MAIN_WIN" || fail "the main window got no frame"
+    wait_for_board_drawn
+}
+
 main_window_shown() {
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended at start-up: $(cat "$E2E_DIR/game.log")"
     local ids
@@ -273,6 +283,11 @@ cell_sigs() {
 }
 
 board_sig() { sig "$1" "$CLIENT_X" "$CLIENT_Y" 208 208; }
+
+# Colour of one pixel of a screenshot as hex RGB: pixel FILE X Y.
+pixel() {
+    convert "xwd:$1" -crop "1x1+${2}+${3}" +repage -format '%[hex:p{0,0}]' info:
+}
 
 # Number of distinct colours in a rectangle of a screenshot.
 colours_in() {

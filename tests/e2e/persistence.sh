@@ -7,16 +7,6 @@ REG=${2:?usage: $0 path/to/sdvigunki path/to/sdvigunki-reg}
 
 export_store() { "$REG" export "$E2E_DIR/store.reg" && iconv -f UTF-16LE -t UTF-8 "$E2E_DIR/store.reg" | tr -d '\r'; }
 
-# Starts the game again in the same home.
-restart_game() {
-    "$GAME" >"$E2E_DIR/game.log" 2>&1 &
-    GAME_PID=$!
-    wait_until 20 main_window_shown || fail "the main window did not appear"
-    read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
-    wait_until 10 has_frame "$MAIN_WIN" || fail "the main window got no frame"
-    wait_for_board_drawn
-}
-
 setup_display
 start_game
 

@@ -6,7 +6,9 @@
 #include "platform/Menu.h"
 #include "platform/System.h"
 #include "platform/Timer.h"
+#include "platform/Widgets.h"
 
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -202,6 +204,43 @@ TEST_F(Window, EnterPressesTheDefaultButton)
     QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Window, EscPressesTheCancelButton)
+{
+    auto* ok = new BitBtn(&form, QStringLiteral("OK"), BitBtn::Kind::Ok);
+    auto* cancel = new BitBtn(&form, QStringLiteral("Отмена"), BitBtn::Kind::Cancel);
+    cancel->setCancel(true);
+    ok->show();
+    cancel->show();
+    int okClicks = 0, cancelClicks = 0;
+    ok->OnClick = [&] { ++okClicks; };
+    cancel->OnClick = [&] { ++cancelClicks; };
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(cancelClicks, 1);
+    cancel->setCancel(false); // without a cancel button Esc presses nothing
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(cancelClicks, 1);
+    EXPECT_EQ(okClicks, 0);
+}
+
+TEST_F(Window, EdgesOfZeroOrNegativeWidthAreNotDrawnAndWideOnesFillTheRectangle)
+{
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    const QRect box(0, 0, 20, 10);
+    for (int width : {0, -1, -1000}) {
+        EXPECT_EQ(frame3D(painter, box, Qt::white, Qt::white, width), box) << width;
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black)) << width;
+    }
+    for (int width : {5, 6, 1000, 2147483647}) {
+        const QRect inside = frame3D(painter, box, Qt::white, Qt::white, width);
+        EXPECT_TRUE(inside.isEmpty()) << width;
+        EXPECT_GE(inside.width(), 0) << width;
+        EXPECT_GE(inside.height(), 0) << width;
+    }
+    EXPECT_EQ(image.pixelColor(10, 5), QColor(Qt::white));
 }
 
 TEST(Fonts, HeightsAndColoursInTheWindowsConvention)

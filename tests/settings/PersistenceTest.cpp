@@ -1,77 +1,15 @@
 // What the game keeps in the registry store: defaults at first start, loading,
 // saving at exit and the records of a win.
-#include "GameFixture.h"
+#include "StoreFixture.h"
 
 #include "core/DateTime.h"
 #include "records/InBox.h"
-
-#include "platform/registry/Registry.h"
-#include "settings/RegistryLayout.h"
 
 #include <QDir>
 
 using namespace settings;
 
-namespace {
-
-using Values = std::map<QString, QVariant>;
-
-} // namespace
-
-class Persistence : public GameFixture {
-protected:
-    // A second connection to the game's store, as another program would have.
-    platform::Registry& store()
-    {
-        if (!store_) {
-            store_ = std::make_unique<platform::Registry>(storePath());
-            store_->SetRootKey(platform::HKEY_LOCAL_MACHINE);
-        }
-        return *store_;
-    }
-
-    Values valuesOf(const QString& key)
-    {
-        Values values;
-        EXPECT_TRUE(store().OpenKey(key, false)) << key.toStdString();
-        for (const QString& name : store().GetValueNames()) {
-            const auto value = store().readValue(name);
-            if (value->type == platform::REG_DWORD)
-                values[name] = store().ReadInteger(name);
-            else if (value->type == platform::REG_SZ)
-                values[name] = store().ReadString(name);
-            else
-                values[name] = store().ReadFloat(name);
-        }
-        return values;
-    }
-
-    QStringList subkeysOf(const QString& key)
-    {
-        EXPECT_TRUE(store().OpenKey(key, false));
-        return store().GetKeyNames();
-    }
-
-    // Exits the game and starts it again; `meanwhile` changes the store between runs.
-    void restart(const std::function<void()>& meanwhile = {})
-    {
-        platform::guarded([this] { form->FormDestroy(); });
-        app::destroyWindows();
-        if (meanwhile)
-            meanwhile();
-        app::createWindows();
-        form = app::Form1;
-        chasi = app::Chasi;
-    }
-
-    void writeInKey(const QString& key, const std::function<void(platform::Registry&)>& write)
-    {
-        store().OpenKey(key, true);
-        write(store());
-    }
-
-    std::unique_ptr<platform::Registry> store_;
-};
+using Persistence = StoreFixture;
 
 TEST_F(Persistence, FirstStartWritesExactlyTheDefaults)
 {
