@@ -72,6 +72,7 @@ void TForm1::FormCreate()
         BuildRecentList();
         LoadSettings();
         LoadFonts();
+        OpenP.InitialDir = recentPictures().value(0);
     });
 
     Style = StyleStandard;
@@ -142,8 +143,6 @@ void TForm1::FormDestroy()
         TileWindows[i] = nullptr;
     }
 }
-
-void TForm1::LoadIconsAtStartUp() {}
 
 void TForm1::VihodClick(platform::MenuItem*)
 {

@@ -29,19 +29,19 @@ IconStrip iconStripLayout(const std::vector<int>& iconNumbers, int imageCount)
     // of its slot, dropping what lay beyond; width regained later is white, and an
     // icon drawn beyond the width of the moment is lost.
     const int count = static_cast<int>(iconNumbers.size());
-    std::vector<int> slots(static_cast<std::size_t>(count), -1);
+    std::vector<int> slotIcons(static_cast<std::size_t>(count), -1);
     int width = count;
     for (int k = 1; k <= count; ++k) {
         const int icon = iconNumbers[static_cast<std::size_t>(k - 1)];
         if (icon == -1) {
-            std::fill(slots.begin() + (k - 1), slots.end(), -1);
+            std::fill(slotIcons.begin() + (k - 1), slotIcons.end(), -1);
             width = k;
         } else if (k <= width && icon >= 0 && icon < imageCount) {
-            slots[static_cast<std::size_t>(k - 1)] = icon;
+            slotIcons[static_cast<std::size_t>(k - 1)] = icon;
         }
     }
-    slots.resize(static_cast<std::size_t>(width));
-    return {slots};
+    slotIcons.resize(static_cast<std::size_t>(width));
+    return {slotIcons};
 }
 
 int iconSlotsToRead(int width)

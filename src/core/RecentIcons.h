@@ -22,11 +22,11 @@ Rect iconBox(Size picture);
 // The strip written at exit for the entries' icon numbers (-1: no icon) when the image
 // list holds `imageCount` images. The strip is cut after the last entry without icon;
 // from the first entry without icon on, every slot is white, and so is the slot of an
-// entry whose icon number lies outside the list. `slots[k - 1]` is the image drawn in
+// entry whose icon number lies outside the list. `slotIcons[k - 1]` is the image drawn in
 // slot k, or -1 for white.
 struct IconStrip {
-    std::vector<int> slots;
-    int width() const { return kIconSize * static_cast<int>(slots.size()); }
+    std::vector<int> slotIcons;
+    int width() const { return kIconSize * static_cast<int>(slotIcons.size()); }
 };
 IconStrip iconStripLayout(const std::vector<int>& iconNumbers, int imageCount);
 

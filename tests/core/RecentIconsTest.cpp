@@ -26,7 +26,7 @@ TEST(RecentIcons, IconBox)
 
 TEST(RecentIcons, SaveLayout)
 {
-    struct Case { const char* what; std::vector<int> icons; int imageCount; std::vector<int> slots; };
+    struct Case { const char* what; std::vector<int> icons; int imageCount; std::vector<int> slotIcons; };
     const Case cases[] = {
         {"all icons", {9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 19, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
         {"entries 3 and 6 without icon", {9, 10, -1, 12, 13, -1, 15, 16, 17, 18}, 19, {9, 10, -1, -1, -1, -1}},
@@ -39,8 +39,8 @@ TEST(RecentIcons, SaveLayout)
     };
     for (const Case& c : cases) {
         const IconStrip strip = iconStripLayout(c.icons, c.imageCount);
-        EXPECT_EQ(strip.slots, c.slots) << c.what;
-        EXPECT_EQ(strip.width(), 32 * static_cast<int>(c.slots.size())) << c.what;
+        EXPECT_EQ(strip.slotIcons, c.slotIcons) << c.what;
+        EXPECT_EQ(strip.width(), 32 * static_cast<int>(c.slotIcons.size())) << c.what;
     }
     EXPECT_EQ(iconStripLayout({9, 10, -1, 12, 13, -1, 15, 16, 17, 18}, 19).width(), 192);
 }
@@ -48,8 +48,8 @@ TEST(RecentIcons, SaveLayout)
 TEST(RecentIcons, SlotsRead)
 {
     const std::pair<int, int> cases[] = {{320, 10}, {192, 6}, {191, 5}, {31, 0}, {0, 0}, {-32, 0}, {640, 10}, {352, 10}};
-    for (const auto& [width, slots] : cases)
-        EXPECT_EQ(iconSlotsToRead(width), slots) << width;
+    for (const auto& [width, slotIcons] : cases)
+        EXPECT_EQ(iconSlotsToRead(width), slotIcons) << width;
 }
 
 namespace {
@@ -97,7 +97,7 @@ TEST(RecentIcons, IconFileHeader)
     EXPECT_FALSE(check(bitmap(320, 64)));
     EXPECT_FALSE(check(bitmap(0, 32)));
     EXPECT_FALSE(check(bitmap(-320, 32)));
-    EXPECT_FALSE(check(bitmap(4096, 32)))  ; // enormous
+    EXPECT_FALSE(check(bitmap(4096, 32))); // enormous
     EXPECT_FALSE(check(bitmap(320, 32, 8, 1))); // RLE8
     EXPECT_FALSE(check(bitmap(320, 32, 24, 4))); // JPEG inside
     EXPECT_FALSE(check(bitmap(320, 32, 7)));
