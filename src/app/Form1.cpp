@@ -66,14 +66,7 @@ void TForm1::FormCreate()
     // A registry error is shown and ends the loading; what was not read keeps its
     // start value, and the board is built all the same.
     Registry = std::make_unique<platform::Registry>();
-    platform::guarded([this] {
-        InitReg();
-        LoadRecords();
-        BuildRecentList();
-        LoadSettings();
-        LoadFonts();
-        OpenP.InitialDir = recentPictures().value(0);
-    });
+    platform::guarded([this] { LoadAtStart(); });
 
     Style = StyleStandard;
     TileHeight = 50;

@@ -69,6 +69,7 @@ public:
     // The registry store: the key tree, loading at start, saving at exit, and the
     // settings the settings dialog confirms.
     void InitReg();
+    void LoadAtStart();
     void LoadRecords();
     void LoadSettings();
     void LoadFonts();
@@ -107,6 +108,8 @@ public:
     void RestoreIconsFromFile();
     void MakeMissingIcons();
     void SaveIconFile();
+    // Waits for the icons still being made and puts them in their places.
+    void finishIcons();
     // Icons still being made on worker threads since start-up.
     styles::IconWorks* IconWorks = nullptr;
 

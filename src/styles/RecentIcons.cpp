@@ -103,11 +103,16 @@ void TForm1::iconForNewestEntry(const QString& path)
         pict->Items(i)->Default = pict->Items(i) == newest;
 }
 
+void TForm1::finishIcons()
+{
+    if (IconWorks)
+        IconWorks->finishAll();
+}
+
 void TForm1::SaveIconFile()
 {
     // Icons still being made belong in the file too.
-    if (IconWorks)
-        IconWorks->finishAll();
+    finishIcons();
     std::vector<int> iconNumbers;
     for (int i = kFirstRecentIndex; i < pict->Count(); ++i)
         iconNumbers.push_back(pict->Items(i)->ImageIndex);
