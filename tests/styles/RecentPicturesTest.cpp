@@ -364,3 +364,26 @@ TEST_F(RecentPictures, TheIconFileReplacesALinkAtItsNameInsteadOfWritingThroughI
     // No temporary file is left behind.
     EXPECT_EQ(QDir(QFileInfo(styles::iconFilePath()).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
+
+TEST(IconFile, TheUsualUncompressedDepthsAreRead)
+{
+    QImage colours(320, 32, QImage::Format_RGB32);
+    for (int x = 0; x < 320; ++x)
+        for (int y = 0; y < 32; ++y)
+            colours.setPixel(x, y, qRgb(x % 256, y * 8, 255 - x % 256));
+    const QImage formats[] = {
+        colours,                                                      // 24 bits
+        colours.convertToFormat(QImage::Format_ARGB32),               // 32 bits
+        colours.convertToFormat(QImage::Format_Indexed8),             // 8 bits with a palette
+        colours.convertToFormat(QImage::Format_Mono),                 // 1 bit
+    };
+    for (const QImage& image : formats) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "BMP"));
+        const QImage strip = styles::decodeIconStrip(bytes);
+        ASSERT_EQ(strip.size(), QSize(320, 32)) << image.format();
+        EXPECT_EQ(strip, image.convertToFormat(QImage::Format_RGB32)) << image.format();
+    }
+}
