@@ -140,7 +140,7 @@ int measure(int argc, char** argv, int rounds)
         QPainter painter(&photo);
         QLinearGradient gradient(0, 0, 6000, 4000);
         gradient.setColorAt(0, QColor::fromHsv(k * 30, 200, 250));
-        gradient.setColorAt(1, QColor::fromHsv(k * 30 + 120, 255, 90));
+        gradient.setColorAt(1, QColor::fromHsv((k * 30 + 120) % 360, 255, 90));
         painter.fillRect(photo.rect(), gradient);
         painter.end();
         paths << QStringLiteral("%1/photo%2.jpg").arg(pictures).arg(k);
