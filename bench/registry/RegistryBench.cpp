@@ -36,11 +36,7 @@ void fillRecords()
 // The game's own loading at start-up, recent pictures included.
 void load()
 {
-    game().InitReg();
-    game().LoadRecords();
-    game().BuildRecentList();
-    game().LoadSettings();
-    game().LoadFonts();
+    game().LoadAtStart();
 }
 
 // Takes the recent-picture entries a load added back out of the menu.
@@ -150,6 +146,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     platform::Application::setTestMode(true);
     qputenv("XDG_CONFIG_HOME", storeDir().path().toUtf8());
+    // The exit writes the recent pictures' icon file as well: here, not in the player's cache.
+    qputenv("XDG_CACHE_HOME", (storeDir().path() + QStringLiteral("/cache")).toUtf8());
     app::createWindows();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

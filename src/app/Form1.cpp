@@ -68,13 +68,7 @@ void TForm1::FormCreate()
     // A registry error is shown and ends the loading; what was not read keeps its
     // start value, and the board is built all the same.
     Registry = std::make_unique<platform::Registry>();
-    platform::guarded([this] {
-        InitReg();
-        LoadRecords();
-        BuildRecentList();
-        LoadSettings();
-        LoadFonts();
-    });
+    platform::guarded([this] { LoadAtStart(); });
 
     Style = StyleStandard;
     TileHeight = 50;
@@ -144,8 +138,6 @@ void TForm1::FormDestroy()
         TileWindows[i] = nullptr;
     }
 }
-
-void TForm1::LoadIconsAtStartUp() {}
 
 void TForm1::VihodClick(platform::MenuItem*)
 {

@@ -18,6 +18,9 @@ class Registry;
 namespace records {
 class TMoved;
 }
+namespace styles {
+class IconWorks;
+}
 
 namespace app {
 
@@ -66,6 +69,7 @@ public:
     // The registry store: the key tree, loading at start, saving at exit, and the
     // settings the settings dialog confirms.
     void InitReg();
+    void LoadAtStart();
     void LoadRecords();
     void LoadSettings();
     void LoadFonts();
@@ -94,6 +98,7 @@ public:
 
     // Recent pictures.
     void BuildRecentList();
+    void pictClick(platform::MenuItem* sender);
     // The list's part of loading through the dialog: true when an entry already names
     // the file and was chosen instead, which ends the loading.
     bool takeIntoRecentList(const QString& path);
@@ -101,6 +106,15 @@ public:
     void iconForNewestEntry(const QString& path);
     void SaveRecentList();
     QStringList recentPictures() const;
+    // Recent pictures' icons: made off-screen, kept in the icon file between runs.
+    void MakePictureIcon(platform::MenuItem* entry, const QString& path);
+    void RestoreIconsFromFile();
+    void MakeMissingIcons();
+    void SaveIconFile();
+    // Waits for the icons still being made and puts them in their places.
+    void finishIcons();
+    // Icons still being made on worker threads since start-up.
+    styles::IconWorks* IconWorks = nullptr;
 
     // Board and moves.
     core::CellSize cellSize() const { return {TileWidth, TileHeight}; }

@@ -21,6 +21,15 @@ void ImageList::Add(const QImage& image)
         images_.push_back(image.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+void ImageList::Replace(int index, const QImage& image)
+{
+    if (!valid(index))
+        return;
+    images_[static_cast<size_t>(index)] = image.size() == QSize(kSize, kSize)
+        ? image
+        : image.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 MenuItem::MenuItem(QString caption, int imageIndex) : Caption(std::move(caption)), ImageIndex(imageIndex) {}
 
 MenuItem* MenuItem::Add(std::unique_ptr<MenuItem> item)

@@ -22,6 +22,8 @@ public:
 
     int Count() const { return static_cast<int>(images_.size()); }
     void Add(const QImage& image); // scaled to 32 x 32 if needed
+    // Puts a finished picture in a place reserved earlier; an index outside the list is ignored.
+    void Replace(int index, const QImage& image);
     const QImage& at(int index) const { return images_.at(static_cast<size_t>(index)); }
     bool valid(int index) const { return index >= 0 && index < Count(); }
     QRgb BkColor = 0;

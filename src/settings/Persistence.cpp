@@ -17,6 +17,20 @@ void TForm1::InitReg()
             Registry->CreateKey(key);
 }
 
+void TForm1::LoadAtStart()
+{
+    // One read transaction for the whole load: one lock instead of one a value. The
+    // defaults written back on the way are still committed at once.
+    Registry->readBatch([this] {
+        InitReg();
+        LoadRecords();
+        BuildRecentList();
+        LoadSettings();
+        LoadFonts();
+        OpenP.InitialDir = recentPictures().value(0);
+    });
+}
+
 void TForm1::LoadRecords()
 {
     // A damaged value costs only its own field: the rest of the tables still load.
@@ -186,10 +200,15 @@ void TForm1::StoreLastUser()
 
 void TForm1::SaveAtExit()
 {
-    InitReg();
-    SaveRecentList();
-    StoreRecords();
-    StoreLastUser();
+    // The icons still being made are waited for before the store is locked.
+    finishIcons();
+    // One write transaction: a kill during the exit leaves all of its values or none.
+    Registry->writeBatch([this] {
+        InitReg();
+        SaveRecentList();
+        StoreRecords();
+        StoreLastUser();
+    });
 }
 
 void TForm1::StoreFonts()

@@ -11,6 +11,8 @@ namespace app {
 
 namespace {
 constexpr int kFirstRecentIndex = 3;
+// Ten entries below the commands and the separator.
+constexpr int kMenuItemsWithList = kFirstRecentIndex + settings::kRecentPictures;
 } // namespace
 
 void TForm1::BuildRecentList()
@@ -25,16 +27,43 @@ void TForm1::BuildRecentList()
         }
         auto entry = std::make_unique<platform::MenuItem>(path, ImageList1.Count() + k - 1);
         entry->Visible = !path.isEmpty() && QFileInfo::exists(path);
+        entry->OnClick = [this](platform::MenuItem* item) { pictClick(item); };
         pict->Insert(kFirstRecentIndex, std::move(entry));
     }
 }
 
-bool TForm1::takeIntoRecentList(const QString&)
+void TForm1::pictClick(platform::MenuItem* sender)
 {
-    return false;
+    const QString path = sender->Caption;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    OpenP.InitialDir = path;
+    const int at = pict->IndexOf(sender);
+    if (at > kFirstRecentIndex)
+        pict->Insert(kFirstRecentIndex, pict->Remove(at));
+    for (int i = 0; i < pict->Count(); ++i)
+        pict->Items(i)->Default = pict->Items(i) == sender;
+    ApplyPicture(path);
 }
 
-void TForm1::iconForNewestEntry(const QString&) {}
+bool TForm1::takeIntoRecentList(const QString& path)
+{
+    // Exact comparison: another letter case names another file here.
+    for (int i = kFirstRecentIndex; i < pict->Count(); ++i) {
+        platform::MenuItem* entry = pict->Items(i);
+        if (entry->Caption == path) {
+            pictClick(entry);
+            return true;
+        }
+    }
+    OpenP.InitialDir = path;
+    auto entry = std::make_unique<platform::MenuItem>(path, -1);
+    entry->OnClick = [this](platform::MenuItem* item) { pictClick(item); };
+    pict->Insert(kFirstRecentIndex, std::move(entry));
+    if (pict->Count() > kMenuItemsWithList)
+        pict->Delete(kMenuItemsWithList);
+    return false;
+}
 
 QStringList TForm1::recentPictures() const
 {
@@ -50,6 +79,7 @@ void TForm1::SaveRecentList()
     const QStringList paths = recentPictures();
     for (int k = 1; k <= paths.size(); ++k)
         Registry->WriteString(settings::pictureValue(k), paths[k - 1]);
+    SaveIconFile();
 }
 
 } // namespace app

@@ -98,7 +98,7 @@ fresh_home() {
     home=$(mktemp -d "$E2E_DIR/home.XXXXXX")
     mkdir -p "$home/.config" "$home/runtime"
     chmod 700 "$home/runtime"
-    export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/runtime"
+    export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime"
 }
 
 setup_display() {

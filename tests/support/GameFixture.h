@@ -22,6 +22,7 @@ protected:
         // Every test starts with an empty registry store of its own.
         ASSERT_TRUE(config_.isValid());
         qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+        qputenv("XDG_CACHE_HOME", (config_.path() + QStringLiteral("/cache")).toUtf8());
         platform::Application::clearRecorded();
         platform::FramePacer::setFrameTime(std::chrono::nanoseconds(0));
         engine_.seed(12345);

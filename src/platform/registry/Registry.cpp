@@ -204,6 +204,9 @@ struct Registry::Store {
     QString path;
     bool temporary = false;
     int transactionDepth = 0;
+    // Inside readBatch: the reads share one read transaction, which every write
+    // leaves for its own commit.
+    bool readBatch = false;
 
     HKEY root = HKEY_CURRENT_USER;
     qint64 current = 0; // 0: no key open
@@ -227,6 +230,28 @@ struct Registry::Store {
     QString lastError() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
     bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // A write inside a read batch commits at once, as every write outside a write
+    // transaction does: the read transaction ends before it and begins again after.
+    class WriteAtOnce {
+    public:
+        explicit WriteAtOnce(Store& store) : store_(store), paused_(store.readBatch && store.transactionDepth == 0)
+        {
+            if (paused_)
+                store_.exec("COMMIT");
+        }
+        ~WriteAtOnce()
+        {
+            if (paused_)
+                store_.exec("BEGIN");
+        }
+        WriteAtOnce(const WriteAtOnce&) = delete;
+        WriteAtOnce& operator=(const WriteAtOnce&) = delete;
+
+    private:
+        Store& store_;
+        bool paused_;
+    };
 
     // A prepared statement kept for the life of the connection, reset when the
     // Query that uses it ends.
@@ -530,8 +555,17 @@ struct Registry::Store {
     template <typename Work>
     qint64 inWriteTransaction(Work work)
     {
-        if (transactionDepth > 0)
-            return work();
+        if (transactionDepth > 0) {
+            // Within an open transaction a savepoint keeps this write whole or absent.
+            if (!exec("SAVEPOINT several"))
+                return 0;
+            const qint64 result = work();
+            if (result == 0)
+                exec("ROLLBACK TO several");
+            exec("RELEASE several");
+            return result;
+        }
+        WriteAtOnce atOnce(*this);
         if (!exec("BEGIN IMMEDIATE"))
             return 0;
         const qint64 result = work();
@@ -577,6 +611,7 @@ struct Registry::Store {
     {
         if (current == 0 || currentIsSystemKey() || !isStorableName(name, kMaxValueNameLength))
             raise(kFailedSet, name);
+        WriteAtOnce atOnce(*this);
         Query q(*this,
                 "INSERT INTO vals(key, name, fold, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
                 "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data");
@@ -716,6 +751,7 @@ bool Registry::DeleteKey(const QString& path)
     const qint64 id = store_->find(t);
     if (id <= 0)
         return false;
+    Store::WriteAtOnce atOnce(*store_);
     Store::Query q(*store_, "DELETE FROM keys WHERE id = ?1");
     q.bind(1, id);
     return q.step() == SQLITE_DONE && sqlite3_changes(store_->db) > 0;
@@ -753,6 +789,7 @@ bool Registry::DeleteValue(const QString& name)
 {
     if (store_->current == 0 || store_->currentIsSystemKey())
         return false;
+    Store::WriteAtOnce atOnce(*store_);
     Store::Query q(*store_, "DELETE FROM vals WHERE key = ?1 AND fold = ?2");
     q.bind(1, store_->current).bind(2, name.toCaseFolded());
     return q.step() == SQLITE_DONE && sqlite3_changes(store_->db) > 0;
@@ -842,6 +879,7 @@ void Registry::transaction(const std::function<void()>& work)
         work();
         return;
     }
+    Store::WriteAtOnce atOnce(s);
     if (!s.exec("BEGIN IMMEDIATE"))
         throw Error(s.lastError());
     ++s.transactionDepth;
@@ -850,6 +888,64 @@ void Registry::transaction(const std::function<void()>& work)
     } catch (...) {
         --s.transactionDepth;
         s.exec("ROLLBACK");
+        throw;
+    }
+    --s.transactionDepth;
+    if (!s.exec("COMMIT")) {
+        const QString problem = s.lastError();
+        s.exec("ROLLBACK");
+        throw Error(problem);
+    }
+}
+
+void Registry::readBatch(const std::function<void()>& work)
+{
+    Store& s = *store_;
+    if (s.readBatch || s.transactionDepth > 0 || !s.exec("BEGIN")) {
+        work();
+        return;
+    }
+    s.readBatch = true;
+    struct End {
+        Store& s;
+        ~End()
+        {
+            s.readBatch = false;
+            s.exec("COMMIT");
+        }
+    } end{s};
+    work();
+}
+
+void Registry::writeBatch(const std::function<void()>& work)
+{
+    Store& s = *store_;
+    if (s.transactionDepth > 0) {
+        work();
+        return;
+    }
+    const bool paused = s.readBatch;
+    if (paused)
+        s.exec("COMMIT");
+    struct Resume {
+        Store& s;
+        bool paused;
+        ~Resume()
+        {
+            if (paused)
+                s.exec("BEGIN");
+        }
+    } resume{s, paused};
+    if (!s.exec("BEGIN IMMEDIATE"))
+        throw Error(s.lastError());
+    ++s.transactionDepth;
+    try {
+        work();
+    } catch (...) {
+        // What was written before the error stays, as it would with one commit a write.
+        --s.transactionDepth;
+        if (!s.exec("COMMIT"))
+            s.exec("ROLLBACK");
         throw;
     }
     --s.transactionDepth;

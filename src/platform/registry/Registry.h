@@ -121,6 +121,13 @@ public:
     // Runs work as one transaction: everything it writes is committed together, or
     // nothing when it raises (the error is passed on). Nested calls join the outer one.
     void transaction(const std::function<void()>& work);
+    // Runs work's reads in one read transaction, so a start-up load costs one lock and
+    // sees one state of the store; each write in it is still committed at once.
+    void readBatch(const std::function<void()>& work);
+    // Runs work as one write transaction, so a kill part-way leaves all of it or none;
+    // when work raises, what it wrote before is committed and the error passed on, as
+    // if each write had been committed at once.
+    void writeBatch(const std::function<void()>& work);
 
 private:
     struct Store;

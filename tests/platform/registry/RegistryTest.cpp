@@ -598,3 +598,104 @@ TEST_F(RegistryTest, AnInMemoryStoreWorksAlike)
 }
 
 } // namespace
+
+// ---- batches ------------------------------------------------------------------------
+
+TEST_F(RegistryTest, AWriteBatchIsSeenWholeOrNotAtAll)
+{
+    auto writer = open();
+    auto reader = open();
+    ASSERT_TRUE(writer->OpenKey(kGame, true));
+    ASSERT_TRUE(reader->OpenKey(kGame, false));
+    writer->writeBatch([&] {
+        writer->WriteInteger(QStringLiteral("a"), 1);
+        writer->CreateKey(QStringLiteral("sub"));
+        writer->WriteInteger(QStringLiteral("b"), 2);
+        EXPECT_FALSE(reader->ValueExists(QStringLiteral("a"))); // not before the end
+    });
+    EXPECT_EQ(reader->ReadInteger(QStringLiteral("a")), 1);
+    EXPECT_EQ(reader->ReadInteger(QStringLiteral("b")), 2);
+    EXPECT_TRUE(reader->KeyExists(QStringLiteral("sub")));
+}
+
+TEST_F(RegistryTest, AnErrorInAWriteBatchKeepsWhatWasWrittenBeforeIt)
+{
+    auto reg = open();
+    ASSERT_TRUE(reg->OpenKey(kGame, true));
+    const QString message = errorOf([&] {
+        reg->writeBatch([&] {
+            reg->WriteInteger(QStringLiteral("before"), 1);
+            reg->CloseKey();
+            reg->WriteInteger(QStringLiteral("failing"), 2); // no key open
+            reg->WriteInteger(QStringLiteral("after"), 3);
+        });
+    });
+    EXPECT_EQ(message, QStringLiteral("Failed to set data for 'failing'"));
+    auto other = open();
+    ASSERT_TRUE(other->OpenKey(kGame, false));
+    EXPECT_EQ(other->ReadInteger(QStringLiteral("before")), 1);
+    EXPECT_FALSE(other->ValueExists(QStringLiteral("after")));
+}
+
+TEST_F(RegistryTest, AGameKilledInAWriteBatchLeavesAllOrNone)
+{
+    {
+        auto reg = open();
+        reg->OpenKey(kGame, true);
+        reg->WriteInteger(QStringLiteral("n0"), -1);
+    }
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = forkChild([&] {
+        ::close(fds[0]);
+        Registry reg(storePath(), [](const QString&) {});
+        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        reg.OpenKey(kGame, true);
+        reg.writeBatch([&] {
+            for (int i = 0; i < 1000; ++i) {
+                reg.WriteInteger(QStringLiteral("n%1").arg(i), i);
+                if (i == 500) {
+                    const char ready = 1;
+                    if (::write(fds[1], &ready, 1) != 1)
+                        return;
+                    ::pause(); // killed here, half-way
+                }
+            }
+        });
+    });
+    ::close(fds[1]);
+    char ready = 0;
+    ASSERT_EQ(::read(fds[0], &ready, 1), 1);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(fds[0]);
+
+    auto reg = open();
+    ASSERT_TRUE(reg->OpenKey(kGame, false));
+    EXPECT_EQ(reg->ReadInteger(QStringLiteral("n0")), -1);
+    EXPECT_FALSE(reg->ValueExists(QStringLiteral("n500")));
+}
+
+TEST_F(RegistryTest, AReadBatchCommitsEachWriteAtOnce)
+{
+    auto reg = open();
+    auto other = open();
+    ASSERT_TRUE(reg->OpenKey(kGame, true));
+    reg->WriteInteger(QStringLiteral("old"), 1);
+    reg->readBatch([&] {
+        EXPECT_EQ(reg->ReadInteger(QStringLiteral("old")), 1);
+        reg->WriteInteger(QStringLiteral("default"), 7);
+        ASSERT_TRUE(other->OpenKey(kGame, false));
+        EXPECT_EQ(other->ReadInteger(QStringLiteral("default")), 7); // committed already
+        reg->CreateKey(QStringLiteral("made"));
+        EXPECT_TRUE(other->KeyExists(QStringLiteral("made")));
+        // The other connection can write meanwhile: the batch holds no write lock.
+        other->WriteInteger(QStringLiteral("theirs"), 3);
+        EXPECT_EQ(reg->ReadInteger(QStringLiteral("default")), 7);
+        reg->writeBatch([&] { reg->WriteInteger(QStringLiteral("nested"), 4); });
+        EXPECT_EQ(other->ReadInteger(QStringLiteral("nested")), 4);
+        reg->transaction([&] { reg->WriteInteger(QStringLiteral("whole"), 5); });
+        EXPECT_EQ(other->ReadInteger(QStringLiteral("whole")), 5);
+    });
+    EXPECT_EQ(reg->ReadInteger(QStringLiteral("theirs")), 3);
+}

@@ -1,0 +1,203 @@
+// How long a start takes until the board is first painted: the game with ten
+// 6000 x 4000 JPEGs in its recent list and no icon file, against the same start with
+// an empty list, and the empty-list start against a bare Qt program that shows one
+// 208 x 208 widget. Each start is a process of its own; run under X (see run-startup.sh).
+//
+//   startup_bench [rounds]       measures and prints the figures as ratios
+//   startup_bench bare|game      one start (used by the measuring run)
+#include "app/Form1.h"
+#include "app/SessionEnd.h"
+#include "app/Windows.h"
+#include "platform/Application.h"
+#include "platform/Font.h"
+#include "platform/registry/Registry.h"
+#include "settings/RegistryLayout.h"
+#include "styles/PictureIcons.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+long long nowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// Reports the time of the first paint of `widget` on standard output, then `more`.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* widget, std::function<void()> more) : more_(std::move(more)) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Just after this paint has been drawn and flushed to the window.
+            QTimer::singleShot(0, [this] {
+                std::printf("paint %lld\n", nowNs());
+                std::fflush(stdout);
+                more_();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> more_;
+    bool seen_ = false;
+};
+
+int runBare(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QWidget widget;
+    widget.setFixedSize(208, 208);
+    FirstPaint watch(&widget, [] { ::_exit(0); });
+    widget.show();
+    return application.exec();
+}
+
+// The game's own start (as main() does it), until its board is painted and, with
+// recent pictures, until every icon is made.
+int runGame(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    platform::installFontSubstitutions();
+    platform::Application::setTitle(QStringLiteral("Сдвигунки"));
+    app::createWindows();
+    app::Form1->LoadIconsAtStartUp();
+    app::closeMainWindowOnSessionEnd();
+    FirstPaint watch(app::Form1, [] {
+        if (app::Form1->IconWorks)
+            app::Form1->IconWorks->finishAll();
+        std::printf("icons %lld\n", nowNs());
+        std::fflush(stdout);
+        ::_exit(0); // no exit saving: every start finds the same store and no icon file
+    });
+    app::Form1->show();
+    return application.exec();
+}
+
+struct Times {
+    double paintMs = 0;
+    double iconsMs = 0;
+};
+
+Times startOnce(const QString& mode, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const long long started = nowNs();
+    process.start(QCoreApplication::applicationFilePath(), {mode});
+    process.waitForFinished(60000);
+    Times t;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 2)
+            continue;
+        const double ms = (parts[1].toLongLong() - started) / 1e6;
+        (parts[0] == "paint" ? t.paintMs : t.iconsMs) = ms;
+    }
+    return t;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+int measure(int argc, char** argv, int rounds)
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/startup-bench-XXXXXX"));
+    const QString pictures = dir.filePath(QStringLiteral("pictures"));
+    QDir().mkpath(pictures);
+    std::printf("making ten 6000 x 4000 JPEGs...\n");
+    std::fflush(stdout);
+    QStringList paths;
+    for (int k = 1; k <= 10; ++k) {
+        QImage photo(6000, 4000, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        QLinearGradient gradient(0, 0, 6000, 4000);
+        gradient.setColorAt(0, QColor::fromHsv(k * 30, 200, 250));
+        gradient.setColorAt(1, QColor::fromHsv((k * 30 + 120) % 360, 255, 90));
+        painter.fillRect(photo.rect(), gradient);
+        painter.end();
+        paths << QStringLiteral("%1/photo%2.jpg").arg(pictures).arg(k);
+        photo.save(paths.back(), "JPEG", 90);
+    }
+
+    // Two players: one with the ten photos in the list, one with none.
+    QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    auto player = [&](const QString& name) {
+        QProcessEnvironment env = base;
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(name + QStringLiteral("/config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(name + QStringLiteral("/cache")));
+        return env;
+    };
+    const QProcessEnvironment ten = player(QStringLiteral("ten"));
+    const QProcessEnvironment empty = player(QStringLiteral("empty"));
+    {
+        qputenv("XDG_CONFIG_HOME", ten.value(QStringLiteral("XDG_CONFIG_HOME")).toUtf8());
+        platform::Application::setTestMode(true);
+        platform::Registry store;
+        store.SetRootKey(platform::HKEY_LOCAL_MACHINE);
+        store.OpenKey(settings::kPicturesKey, true);
+        for (int k = 1; k <= 10; ++k)
+            store.WriteString(settings::pictureValue(k), paths[k - 1]);
+    }
+    // A first start of each writes the defaults, so the measured ones only read.
+    startOnce(QStringLiteral("game"), ten);
+    startOnce(QStringLiteral("game"), empty);
+
+    std::vector<double> bare, emptyPaint, tenPaint, tenIcons;
+    for (int r = 0; r < rounds; ++r) {
+        bare.push_back(startOnce(QStringLiteral("bare"), base).paintMs);
+        emptyPaint.push_back(startOnce(QStringLiteral("game"), empty).paintMs);
+        const Times t = startOnce(QStringLiteral("game"), ten);
+        tenPaint.push_back(t.paintMs);
+        tenIcons.push_back(t.iconsMs);
+    }
+    const double b = median(bare), e = median(emptyPaint), tp = median(tenPaint), ti = median(tenIcons);
+    std::printf("median of %d starts, from process start to the first paint:\n", rounds);
+    std::printf("  bare Qt program, one 208 x 208 widget   %8.1f ms\n", b);
+    std::printf("  game, empty recent list                 %8.1f ms\n", e);
+    std::printf("  game, ten 6000 x 4000 JPEGs, no icons   %8.1f ms (all ten icons there at %.1f ms)\n", tp, ti);
+    std::printf("ratios:\n");
+    std::printf("  ten photos / empty list      %6.2f   (goal <= 1.15)\n", tp / e);
+    std::printf("  empty list / bare Qt program %6.2f   (goal <= 1.5)\n", e / b);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "bare")
+        return runBare(argc, argv);
+    if (mode == "game")
+        return runGame(argc, argv);
+    return measure(argc, argv, mode.isEmpty() ? 15 : std::max(1, mode.toInt()));
+}

@@ -1,0 +1,112 @@
+#include "styles/IconFile.h"
+
+#include "core/RecentIcons.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace styles {
+
+namespace {
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The folder is the player's own: 0700 when we make it.
+bool ensurePrivateFolder(const QString& folder, QString* error)
+{
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (!QDir().mkpath(parent)) {
+        *error = QStringLiteral("cannot create %1").arg(parent);
+        return false;
+    }
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+        *error = QStringLiteral("cannot create %1: %2").arg(folder, systemError());
+        return false;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        *error = QStringLiteral("%1 is not a folder").arg(folder);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString iconFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+         + QStringLiteral("/vintrok/picicons.bmp");
+}
+
+QImage decodeIconStrip(const QByteArray& bytes)
+{
+    core::IconFileHeader header;
+    if (!core::checkIconFileHeader(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                   static_cast<std::size_t>(bytes.size()), &header))
+        return {};
+    QImage strip;
+    if (!strip.loadFromData(bytes, "BMP"))
+        return {};
+    if (strip.size() != QSize(header.width, core::kIconSize))
+        return {};
+    return strip.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage readIconFile(const QString& path)
+{
+    // A plain file only: a pipe planted at the name would hang the start.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > static_cast<qint64>(core::kLargestIconFileBytes))
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decodeIconStrip(file.read(static_cast<qint64>(core::kLargestIconFileBytes) + 1));
+}
+
+bool writeIconFile(const QString& path, const QImage& strip, QString* error)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!ensurePrivateFolder(folder, error))
+        return false;
+
+    QTemporaryFile temporary(folder + QStringLiteral("/.picicons-XXXXXX"));
+    if (!temporary.open()) {
+        *error = QStringLiteral("cannot create a file in %1: %2").arg(folder, temporary.errorString());
+        return false;
+    }
+    QImageWriter writer(&temporary, "bmp");
+    if (!writer.write(strip)) {
+        *error = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), writer.errorString());
+        return false;
+    }
+    if (!temporary.flush() || ::fsync(temporary.handle()) != 0) {
+        *error = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), systemError());
+        return false;
+    }
+    // rename() replaces whatever stands at the name, a symbolic link included, and never
+    // writes through it.
+    if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = QStringLiteral("cannot replace %1: %2").arg(path, systemError());
+        return false;
+    }
+    temporary.setAutoRemove(false);
+    return true;
+}
+
+} // namespace styles

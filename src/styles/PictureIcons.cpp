@@ -1,0 +1,103 @@
+#include "styles/PictureIcons.h"
+
+#include "core/RecentIcons.h"
+#include "platform/picture/Picture.h"
+
+#include <QFutureWatcher>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace styles {
+
+namespace {
+
+core::Rect boxFor(QSize picture)
+{
+    return core::iconBox({picture.width(), picture.height()});
+}
+
+} // namespace
+
+QImage makePictureIcon(const QString& path, QRgb background)
+{
+    platform::Picture picture;
+    const auto drawSize = [](QSize natural) {
+        const core::Rect box = boxFor(natural);
+        return QSize(std::max(box.width, 1), std::max(box.height, 1));
+    };
+    if (!picture.loadFromFile(path, drawSize))
+        return {};
+    QImage icon(core::kIconSize, core::kIconSize, QImage::Format_RGB32);
+    icon.fill(background);
+    const core::Rect box = boxFor(picture.size());
+    if (box.width > 0 && box.height > 0) {
+        QPainter painter(&icon);
+        picture.draw(painter, QRect(box.left, box.top, box.width, box.height));
+    }
+    return icon;
+}
+
+QImage recolourBackground(const QImage& slot, QRgb background)
+{
+    QImage image = slot.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const QRgb old = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] == old)
+                row[x] = background;
+    }
+    return image;
+}
+
+IconWorks::IconWorks(Place place, QObject* parent) : QObject(parent), place_(std::move(place))
+{
+    // One core stays free for the GUI thread, so the first showing of the board does
+    // not wait for the decoding.
+    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+}
+
+IconWorks::~IconWorks()
+{
+    for (Pending& p : pending_)
+        p.watcher->disconnect();
+    pool_.waitForDone();
+}
+
+void IconWorks::start(int index, const QString& path, QRgb background)
+{
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher] { placeFinished(watcher); });
+    pending_.push_back({index, watcher});
+    watcher->setFuture(QtConcurrent::run(&pool_, &makePictureIcon, path, background));
+}
+
+void IconWorks::placeFinished(QFutureWatcher<QImage>* watcher)
+{
+    const auto it = std::find_if(pending_.begin(), pending_.end(),
+                                 [watcher](const Pending& p) { return p.watcher == watcher; });
+    if (it == pending_.end())
+        return;
+    const int index = it->index;
+    const QImage icon = watcher->future().resultCount() > 0 ? watcher->result() : QImage();
+    pending_.erase(it);
+    // This may run inside the watcher's own signal: it goes once that is over.
+    watcher->disconnect();
+    watcher->deleteLater();
+    place_(index, icon);
+}
+
+void IconWorks::finishAll()
+{
+    while (!pending_.empty()) {
+        QFutureWatcher<QImage>* watcher = pending_.front().watcher;
+        watcher->waitForFinished();
+        placeFinished(watcher);
+    }
+}
+
+} // namespace styles

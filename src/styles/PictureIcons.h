@@ -1,0 +1,54 @@
+#pragma once
+// Making the 32 x 32 icons of the recent pictures, off-screen: on the GUI thread for
+// the picture just applied, on worker threads for the icons missing at start-up.
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <functional>
+#include <vector>
+
+template <typename T>
+class QFutureWatcher;
+
+namespace styles {
+
+// The icon of a picture file: `background` everywhere, the picture drawn stretched into
+// its icon box. Decodes a JPEG at the smallest DCT scale not below that box. Null when
+// the file cannot be decoded. Safe on any thread.
+QImage makePictureIcon(const QString& path, QRgb background);
+
+// A slot read back from the icon file: every pixel of its bottom-left pixel's colour
+// takes `background`, so a background saved under another colour scheme matches.
+QImage recolourBackground(const QImage& slot, QRgb background);
+
+// Icons being made on worker threads, each for a place already reserved in the image
+// list. `place` runs on the GUI thread with the place and the icon (null when the
+// picture could not be decoded), once per icon: when it is ready, or at the latest in
+// finishAll().
+class IconWorks : public QObject {
+public:
+    using Place = std::function<void(int index, const QImage& icon)>;
+
+    IconWorks(Place place, QObject* parent);
+    ~IconWorks() override;
+
+    void start(int index, const QString& path, QRgb background);
+    // Waits for every icon still being made and places it.
+    void finishAll();
+    bool busy() const { return !pending_.empty(); }
+
+private:
+    struct Pending {
+        int index;
+        QFutureWatcher<QImage>* watcher; // a child of ours
+    };
+    void placeFinished(QFutureWatcher<QImage>* watcher);
+
+    Place place_;
+    QThreadPool pool_;
+    std::vector<Pending> pending_;
+};
+
+} // namespace styles
