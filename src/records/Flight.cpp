@@ -10,6 +10,9 @@
 #include "records/Moved.h"
 #include "styles/Prev.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace app {
 
 namespace {
@@ -26,6 +29,14 @@ QPoint boardOnScreen(const TForm1& form)
 // The picture's own click handler while the picture shows in the board.
 platform::Handler g_prevImClick;
 bool g_prevImLent = false;
+
+// Shows `window` as it now is at once: what changed in it is painted and sent to the
+// display. A move alone needs no painting, as the display server carries the window's
+// picture along.
+void showNow(QWidget* window)
+{
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
 
 void setFontColour(platform::Panel* panel, platform::TColor colour)
 {
@@ -102,7 +113,7 @@ void TForm1::StMovTimer()
         w->moveTo(step.at.left, step.at.top);
         // The colour goes to tile i while window k moves: the two run apart.
         setFontColour(TilePanels[i], static_cast<platform::TColor>(core::flightColour(random)));
-        w->repaint();
+        showNow(w);
         k = k % core::kTileCount + 1;
     }
     platform::Screen::sync();
@@ -119,7 +130,7 @@ void TForm1::EndMovTimer()
             w->moveTo(core::returnCoordinate(w->Left(), board.x() + home.left, s),
                       core::returnCoordinate(w->Top(), board.y() + home.top, s));
             setFontColour(TilePanels[i], core::returnColour(w->fontSpec().Color, NumberFont.Color, s));
-            w->repaint();
+            showNow(w);
         }
         ReturnStep = s + 1;
         platform::Screen::sync();
