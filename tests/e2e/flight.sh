@@ -125,14 +125,19 @@ inbox_shown() {
 wait_until 10 inbox_shown || fail "no name dialog after a first win"
 inbox_focused() { [ "$(xdotool getwindowfocus)" = "$((INBOX_WIN))" ]; }
 wait_until 5 inbox_focused || fail "the name dialog does not have the focus: $(xdotool getwindowfocus)"
-# The dialog is above every flight window.
-stack=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
-inbox_at=$(tr ' ' '\n' <<<"$stack" | grep -n . | awk -F: -v w="$(printf '0x%x' "$INBOX_WIN")" '$2 == w { print $1 }')
-for id in "${flying[@]}"; do
-    at=$(tr ' ' '\n' <<<"$stack" | grep -n . | awk -F: -v w="$(printf '0x%x' "$id")" '$2 == w { print $1 }')
-    [ -n "$at" ] && [ -n "$inbox_at" ] && [ "$at" -lt "$inbox_at" ] ||
-        fail "flight window $id is not below the name dialog in the stacking order"
-done
+# The dialog came up above every flight window: the tiles fly behind it.
+above_all_flight_windows() {
+    local stack
+    stack=$(xprop -root _NET_CLIENT_LIST_STACKING | cut -d'#' -f2 | tr -d ',' | tr ' ' '\n' | grep .)
+    local top_at at id
+    top_at=$(grep -nx "$(printf '0x%x' "$1")" <<<"$stack" | cut -d: -f1)
+    [ -n "$top_at" ] || return 1
+    for id in "${flying[@]}"; do
+        at=$(grep -nx "$(printf '0x%x' "$id")" <<<"$stack" | cut -d: -f1)
+        [ -n "$at" ] && [ "$at" -lt "$top_at" ] || return 1
+    done
+}
+above_all_flight_windows "$INBOX_WIN" || fail "a flight window stands above the name dialog"
 
 positions() { for id in "${flying[@]}"; do win_geometry "$id"; done; }
 before=$(positions)
@@ -151,22 +156,6 @@ note "Enter in the name dialog enters the record"
 xdotool key Return
 wait_until 10 eval '! inbox_shown' || fail "the name dialog stayed open after Enter"
 
-# Clicks a screen point with the game held still, so a flying tile cannot come between
-# the reading of the places and the click; the click waits in the game's queue.
-frozen_click_unless_covered() {
-    local x=$1 y=$2 id wx wy ww wh
-    kill -STOP "$GAME_PID"
-    for id in "${flying[@]}"; do
-        read -r wx wy ww wh < <(win_geometry "$id")
-        if [ "$x" -ge "$wx" ] && [ "$x" -lt $((wx + ww)) ] && [ "$y" -ge "$wy" ] && [ "$y" -lt $((wy + wh)) ]; then
-            kill -CONT "$GAME_PID"
-            return 1
-        fi
-    done
-    xdotool mousemove "$x" "$y" click 1
-    kill -CONT "$GAME_PID"
-}
-
 records_shown() {
     local ids
     ids=$(windows_titled "$RECORDS_TITLE")
@@ -176,9 +165,9 @@ records_shown() {
 records_hidden() { [ -z "$(windows_titled "$RECORDS_TITLE")" ]; }
 wait_until 10 records_shown || fail "no records window after the name was given"
 read -r rx ry rw rh < <(win_geometry "$RECORDS_WIN")
-note "OK of the records window, between the flying tiles"
-wait_until 10 frozen_click_unless_covered $((rx + rw / 2)) $((ry + 334 + 8 + 14)) ||
-    fail "the flying tiles never left the records window's OK button free"
+note "OK of the records window, which came up above the flying tiles"
+above_all_flight_windows "$RECORDS_WIN" || fail "a flight window stands above the records window"
+xdotool mousemove $((rx + rw / 2)) $((ry + 334 + 8 + 14)) click 1
 wait_until 10 records_hidden || fail "the records window is still shown after OK"
 
 note "a click on a flying tile brings the tiles home"
