@@ -97,7 +97,7 @@ struct Flight {
     void scatter()
     {
         for (int i = 1; i <= core::kTileCount; ++i)
-            form->TileWindows[i]->moveTo((i * 131) % 900, (i * 97) % 600);
+            form->TileWindows[i]->place((i * 131) % 900, (i * 97) % 600);
         app::ReturnStep = 1;
     }
 };

@@ -60,7 +60,7 @@ void TForm1::LaunchVictoryFlight()
         platform::Panel* panel = TilePanels[i];
         const platform::Handler flyClick = [w](QObject* sender) { w->FormClick(sender); };
         w->setClientSize(TileWidth, TileHeight);
-        w->moveTo(board.x() + panel->x(), board.y() + panel->y());
+        w->place(board.x() + panel->x(), board.y() + panel->y());
 
         panel->setParent(w);
         panel->move(0, 0);
@@ -108,9 +108,9 @@ void TForm1::StMovTimer()
     for (int i = 1; i <= core::kTileCount; ++i) {
         records::TMoved* w = TileWindows[k];
         const core::FlightStep step =
-            core::bounce({w->Left(), w->Top()}, {w->Width(), w->Height()}, FlightVelocity[k], screen);
+            core::bounce({w->placedLeft(), w->placedTop()}, {w->Width(), w->Height()}, FlightVelocity[k], screen);
         FlightVelocity[k] = step.velocity;
-        w->moveTo(step.at.left, step.at.top);
+        w->place(step.at.left, step.at.top);
         // The colour goes to tile i while window k moves: the two run apart.
         setFontColour(TilePanels[i], static_cast<platform::TColor>(core::flightColour(random)));
         showNow(w);
@@ -127,8 +127,8 @@ void TForm1::EndMovTimer()
         for (int i = 1; i <= core::kTileCount; ++i) {
             records::TMoved* w = TileWindows[i];
             const core::Pos home = core::homeOrigin(i, cellSize());
-            w->moveTo(core::returnCoordinate(w->Left(), board.x() + home.left, s),
-                      core::returnCoordinate(w->Top(), board.y() + home.top, s));
+            w->place(core::returnCoordinate(w->placedLeft(), board.x() + home.left, s),
+                     core::returnCoordinate(w->placedTop(), board.y() + home.top, s));
             setFontColour(TilePanels[i], core::returnColour(w->fontSpec().Color, NumberFont.Color, s));
             showNow(w);
         }

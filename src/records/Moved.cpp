@@ -40,6 +40,12 @@ void TMoved::FormClick(QObject*)
     main.EndMov->setEnabled(true);
 }
 
+void TMoved::place(int left, int top)
+{
+    placed_ = {left, top};
+    moveTo(left, top);
+}
+
 void TMoved::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)

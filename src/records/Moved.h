@@ -14,6 +14,14 @@ public:
     // tiles glide home, unless they are on their way already.
     void FormClick(QObject* sender);
 
+    // The window's place during a flight: where it was last put. The flight steps on
+    // from there rather than from the place the window system last reported, which
+    // can lag behind, or be wrong for a moment while the window manager frames a new
+    // window.
+    void place(int left, int top);
+    int placedLeft() const { return placed_.x(); }
+    int placedTop() const { return placed_.y(); }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -21,6 +29,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    QPoint placed_;
 };
 
 } // namespace records

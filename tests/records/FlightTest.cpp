@@ -20,6 +20,15 @@ core::RandomSource cycling(std::vector<double> values)
 
 class Flight : public RecordsFixture {
 protected:
+    void SetUp() override
+    {
+        RecordsFixture::SetUp();
+        // The tests tick the timers themselves: their own ticks never come between.
+        form->StMov->setInterval(kNever);
+        form->EndMov->setInterval(kNever);
+    }
+    static constexpr int kNever = 24 * 3600 * 1000;
+
     // The board's client area on the screen, where the tiles stand.
     QPoint boardOrigin() const { return form->Board->client()->mapToGlobal(QPoint(0, 0)); }
     QPoint windowAt(int i) const { return form->TileWindows[i]->geometry().topLeft(); }
@@ -101,13 +110,13 @@ TEST_F(Flight, EachTickMovesEveryWindowOnceAndBouncesOffTheEdges)
 {
     winQuietly();
     for (int i = 1; i <= 15; ++i) {
-        window(i)->moveTo(300 + i, 300 + i);
+        window(i)->place(300 + i, 300 + i);
         app::FlightVelocity[i] = {i - 8, 8 - i};
     }
     app::FlightVelocity[3] = {0, 0};
-    window(5)->moveTo(5, 300);
+    window(5)->place(5, 300);
     app::FlightVelocity[5] = {-20, 0};
-    window(6)->moveTo(1000, 740); // beyond the right and bottom edges
+    window(6)->place(1000, 740); // beyond the right and bottom edges
     app::FlightVelocity[6] = {6, -4};
     // The start tile (0.5 -> 8), then fifteen colours.
     std::vector<double> draws{0.5};
@@ -272,6 +281,7 @@ TEST_F(Flight, PictureStyleShowsTheWholePictureInTheBoardAndKeepsTheWindowOnTop)
 
 TEST_F(Flight, FlightGoesOnWhileTheNameDialogIsOpen)
 {
+    form->StMov->setInterval(100); // the flight's own pace
     std::vector<QPoint> start, later;
     bool flying = false;
     answer = [&] {
