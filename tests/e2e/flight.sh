@@ -140,11 +140,17 @@ above_all_flight_windows() {
 above_all_flight_windows "$INBOX_WIN" || fail "a flight window stands above the name dialog"
 
 positions() { for id in "${flying[@]}"; do win_geometry "$id"; done; }
+started_ms=$(date +%s%3N)
 before=$(positions)
 first=$(shot)
 sleep 0.5
 after=$(positions)
 second=$(shot)
+# A window steps at most 20 pixels each way per tick of 100 ms: none jumps.
+ticks=$((($(date +%s%3N) - started_ms) / 100 + 1))
+jumps=$(paste -d' ' <(echo "$before") <(echo "$after") |
+    awk -v most=$((20 * ticks)) '{ dx = $5 - $1; dy = $6 - $2 } dx > most || -dx > most || dy > most || -dy > most')
+[ -z "$jumps" ] || fail "flight windows jumped more than $((20 * ticks)) pixels in $ticks ticks: $jumps"
 moved=$(paste -d' ' <(echo "$before") <(echo "$after") | awk '$1 != $5 || $2 != $6' | wc -l)
 # A window whose random step is (0, 0) stays put: one in 1681.
 [ "$moved" -ge 14 ] || fail "only $moved of the fifteen flight windows moved in half a second"
