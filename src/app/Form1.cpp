@@ -31,6 +31,8 @@ TForm1::TForm1() : platform::Form(platform::FormBorder::ToolWindow, false)
     setupUi(this);
     wireMenu();
     Board->OnMouseMove = [this](QObject* sender) { SqMouseMove(sender); };
+    StMov->OnTimer = [this] { StMovTimer(); };
+    EndMov->OnTimer = [this] { EndMovTimer(); };
     platform::guarded([this] { FormCreate(); });
 }
 

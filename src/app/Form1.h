@@ -3,6 +3,7 @@
 // Its handlers live with the parts of the game they belong to (board and moves,
 // games and hints here; styles, settings and records in their own folders).
 #include "core/Board.h"
+#include "core/Flight.h"
 #include "core/Game.h"
 #include "forms/Form1Layout.h"
 #include "platform/Form.h"
@@ -141,6 +142,11 @@ public:
     void Inputname();
     void ChempClick(platform::MenuItem* sender);
 
+    // Victory flight.
+    void LaunchVictoryFlight();
+    void StMovTimer();
+    void EndMovTimer();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -158,5 +164,7 @@ inline std::uint8_t EmptyRow = 0;
 inline std::uint8_t EmptyCol = 0;
 inline std::uint8_t ClickRow = 0;
 inline std::uint8_t ClickCol = 0;
+inline std::array<core::Velocity, 16> FlightVelocity{}; // window i's step at index i
+inline int ReturnStep = 0;
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "platform/Menu.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -162,9 +163,24 @@ void Panel::setFontSpec(const Font& font)
 {
     if (font == font_)
         return;
+    const QRect before = captionRect();
     font_ = font;
     notifyFontFollowers(client_);
-    client_->update();
+    // Only the caption shows the font: repainting just where it was and where it is
+    // now keeps a recoloured tile with a picture cheap.
+    client_->update(before.united(captionRect()));
+}
+
+QRect Panel::captionRect() const
+{
+    if (caption_.isEmpty())
+        return {};
+    const QFontMetrics metrics(font_.toQFont());
+    // The bevels are as wide on every side, so the text is centred on the client's centre.
+    const QRect text = metrics.boundingRect(client_->rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    // Room for italic overhang and antialiased edges.
+    const int margin = std::max(2, metrics.height() / 4);
+    return text.adjusted(-margin, -margin, margin, margin);
 }
 
 void Panel::setColor(TColor color)

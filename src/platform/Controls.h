@@ -99,6 +99,8 @@ protected:
 private:
     friend class PanelClient;
     int nonClientWidth() const;
+    // Where the caption is drawn in the client area, with a margin.
+    QRect captionRect() const;
     void layoutClient();
     void paintClient(QPainter& painter);
 

@@ -1,5 +1,7 @@
 #include "platform/Font.h"
 
+#include "core/Colour.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
@@ -9,25 +11,42 @@ namespace platform {
 
 QColor toQColor(TColor color)
 {
-    if ((color & 0xFF000000u) == 0x80000000u) {
-        const QPalette palette = QGuiApplication::palette();
-        switch (color & 0xFFu) {
-        case 5: return palette.color(QPalette::Base);             // window
-        case 6: return QColor(Qt::black);                          // window frame
-        case 8: return palette.color(QPalette::WindowText);       // window text
-        case 13: return palette.color(QPalette::Highlight);
-        case 14: return palette.color(QPalette::HighlightedText);
-        case 15: return palette.color(QPalette::Button);          // button face
-        case 16: return palette.color(QPalette::Dark);            // button shadow
-        case 18: return palette.color(QPalette::ButtonText);
-        case 20: return palette.color(QPalette::Light);           // button highlight
-        case 21: return palette.color(QPalette::Shadow);          // 3D dark shadow
-        case 22: return palette.color(QPalette::Midlight);        // 3D light
-        default: return palette.color(QPalette::WindowText);
-        }
+    const core::ColourMeaning meaning = core::colourMeaning(color);
+    if (!meaning.system)
+        return QColor(meaning.bgr & 0xFF, (meaning.bgr >> 8) & 0xFF, (meaning.bgr >> 16) & 0xFF);
+    // A system colour is the palette's colour of the same role; the window text where
+    // the palette has none.
+    const QPalette palette = QGuiApplication::palette();
+    switch (meaning.systemIndex) {
+    case 0: return palette.color(QPalette::Button);                         // scroll bar
+    case 2: return palette.color(QPalette::Highlight);                      // active caption
+    case 3: return palette.color(QPalette::Inactive, QPalette::Highlight);  // inactive caption
+    case 4: return palette.color(QPalette::Window);                         // menu
+    case 5: return palette.color(QPalette::Base);                           // window
+    case 6: return QColor(Qt::black);                                       // window frame
+    case 7: return palette.color(QPalette::WindowText);                     // menu text
+    case 8: return palette.color(QPalette::WindowText);                     // window text
+    case 9: return palette.color(QPalette::HighlightedText);                // caption text
+    case 10:                                                                // active border
+    case 11: return palette.color(QPalette::Button);                        // inactive border
+    case 12: return palette.color(QPalette::Mid);                           // application workspace
+    case 13: return palette.color(QPalette::Highlight);
+    case 14: return palette.color(QPalette::HighlightedText);
+    case 15: return palette.color(QPalette::Button);                        // button face
+    case 16: return palette.color(QPalette::Dark);                          // button shadow
+    case 17: return palette.color(QPalette::Disabled, QPalette::Text);      // grey text
+    case 18: return palette.color(QPalette::ButtonText);
+    case 19: return palette.color(QPalette::Disabled, QPalette::WindowText); // inactive caption text
+    case 20: return palette.color(QPalette::Light);                         // button highlight
+    case 21: return palette.color(QPalette::Shadow);                        // 3D dark shadow
+    case 22: return palette.color(QPalette::Midlight);                      // 3D light
+    case 23: return palette.color(QPalette::ToolTipText);                   // info text
+    case 24: return palette.color(QPalette::ToolTipBase);                   // info background
+    case 26: return palette.color(QPalette::Link);                          // hot light
+    case 29: return palette.color(QPalette::Highlight);                     // menu highlight
+    case 30: return palette.color(QPalette::Window);                        // menu bar
+    default: return palette.color(QPalette::WindowText);
     }
-    // Plain colours, and the low 24 bits of palette references and other values.
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
 QFont Font::toQFont() const

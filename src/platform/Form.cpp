@@ -103,6 +103,13 @@ void Form::setStayOnTop(bool on)
     if (on == stayOnTop_)
         return;
     stayOnTop_ = on;
+    if (QWindow* window = windowHandle(); window && isVisible()) {
+        // A shown window changes its layer in place: no unmapping, no new placement.
+        const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+        return;
+    }
     const QPoint at = outerPos();
     applyFlags();
     moveTo(at);

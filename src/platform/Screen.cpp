@@ -124,6 +124,21 @@ QMargins Screen::requestFrameExtents(QWidget* window)
     return {};
 }
 
+void Screen::keepOffTaskbar(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display)
+        return;
+    // Set on the unmapped window, the states are read by the window manager when it
+    // maps it; Qt adds its own states to these at that moment.
+    const auto id = static_cast<Window>(window->winId());
+    Atom states[] = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
+                     XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};
+    XChangeProperty(display, id, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(states), 2);
+    XFlush(display);
+}
+
 void FramePacer::stepShown()
 {
     Screen::sync();

@@ -29,6 +29,10 @@ public:
 
     // Asks the window manager for the frame it will give `window` (before it is shown).
     static QMargins requestFrameExtents(QWidget* window);
+
+    // Asks the window manager to leave `window` out of the taskbar and the pager; call
+    // it before each showing, as the request is dropped when the window is hidden.
+    static void keepOffTaskbar(QWidget* window);
 };
 
 // Each step of a slide stays on the screen for one display frame before the next:

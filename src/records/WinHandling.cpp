@@ -14,7 +14,7 @@ void TForm1::HandleWin()
     if (!GameRunning || !Solved)
         return;
     platform::MessageBeep(platform::MB_ICONWARNING);
-    // The victory flight starts here once the tiles can fly.
+    LaunchVictoryFlight();
     GameRunning = false;
     New->Caption = QStringLiteral("Новая игра");
     if (!Chasi->isVisible())

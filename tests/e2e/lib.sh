@@ -18,7 +18,6 @@ readonly TITLE="Сдвигунки"
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/sdv-e2e.XXXXXX")
 XVFB_PID="" WM_PID="" GAME_PID=""
 MAIN_WIN="" CLIENT_X=0 CLIENT_Y=0
-SHOT_SEQ=0
 
 cleanup() {
     local status=$?
@@ -261,9 +260,13 @@ choose_menu_item_by_keys() {
 
 # Takes a screenshot of the whole screen and prints its file name.
 shot() {
-    SHOT_SEQ=$((SHOT_SEQ + 1))
-    local file="$E2E_DIR/shot-$SHOT_SEQ.xwd"
+    # A file of its own: the caller usually runs this in a subshell, where a counter
+    # would not advance, so two shots in a row would share one file.
+    local file
+    file=$(mktemp "$E2E_DIR/shot-XXXXXX.xwd")
     xwd -root -silent >"$file"
+    # Only the latest few are ever looked at again.
+    ls -t "$E2E_DIR"/shot-*.xwd | tail -n +9 | xargs -r rm -f
     echo "$file"
 }
 

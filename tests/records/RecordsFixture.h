@@ -72,6 +72,7 @@ protected:
     // the board; after that move the clock reads `time` and `moves`.
     void prepareWin(int level, const QString& time, int moves)
     {
+        landFlight(); // the tiles of an earlier win come home first
         clickTile(15); // tile 15 slides right: the board is out of order
         app::GameRunning = true;
         form->Level = level;

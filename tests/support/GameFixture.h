@@ -9,6 +9,7 @@
 #include "platform/Menu.h"
 #include "platform/Screen.h"
 #include "platform/System.h"
+#include "records/Moved.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +63,18 @@ protected:
     }
 
     core::TilePositions positions() const { return form->tilePositions(); }
+
+    // Ends a victory flight as the player does, by a click on a flying tile, and runs
+    // the glide home to its end.
+    void landFlight()
+    {
+        if (!form->StMov->Enabled())
+            return;
+        records::TMoved* w = form->TileWindows[1];
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        while (form->EndMov->Enabled())
+            form->EndMov->tick();
+    }
 
     std::vector<unsigned> beeps() const { return platform::Application::beeps(); }
 
