@@ -89,6 +89,11 @@ public:
     void markStyle();
     void PrevievClick(platform::MenuItem* sender);
 
+    // The standard style, and the desktop style made of a snapshot of the screen.
+    void standartClick(platform::MenuItem* sender);
+    void DesctClick(platform::MenuItem* sender);
+    QImage TakeDesktopSnapshot();
+
     // Recent pictures.
     void BuildRecentList();
     // The list's part of loading through the dialog: true when an entry already names
