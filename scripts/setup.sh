@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb openbox xdotool x11-utils x11-apps imagemagick procps
+  dbus-daemon
 )
 
 missing=()
