@@ -72,6 +72,9 @@ QImage grabDesktop()
         if (!shot.isNull())
             return primaryScreenPart(shot);
     }
+    // Only XWayland's own picture is worth a look in a Wayland session.
+    if (wayland && QGuiApplication::platformName() != QLatin1String("xcb"))
+        return {};
     const QImage grabbed = serverGrab();
     if (grabbed.isNull() || (wayland && allBlack(grabbed)))
         return {};
