@@ -4,11 +4,13 @@
 #include "platform/Screen.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 namespace platform {
@@ -103,6 +105,17 @@ QPoint Form::outerPos() const
     // client area's corner.
     const QMargins m = frameExtents();
     return geometry().topLeft() - QPoint(m.left(), m.top());
+}
+
+void Form::keepPlaceAfterMapping(const QPoint& at)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(500); // also wakes the wait below should nothing else come
+    while (isVisible() && !(windowHandle() && windowHandle()->isExposed()) && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    if (isVisible() && outerPos() != at)
+        moveTo(at);
 }
 
 QPoint Form::centredOnScreen() const

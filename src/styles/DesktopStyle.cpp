@@ -66,13 +66,16 @@ void TForm1::DesctClick(platform::MenuItem*)
     TileWidth = cellWidth;
     setBorder(platform::FormBorder::None);
     setClientSize(4 * TileWidth + 8, 4 * TileHeight + 8);
-    moveTo(centredOnScreen());
+    const QPoint place = centredOnScreen();
+    moveTo(place);
 
     ResizeCells(cells);
     FitTileFonts();
     CutTiles(snapshot);
     Check();
     show();
+    // Larger than the screen and partly off it: a window manager may want it elsewhere.
+    keepPlaceAfterMapping(place);
     Previev->Visible = false;
     markStyle();
 }
