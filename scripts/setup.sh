@@ -13,6 +13,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb openbox xdotool x11-utils x11-apps imagemagick procps
   desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file lintian
+  dbus-daemon
 )
 
 missing=()

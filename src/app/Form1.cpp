@@ -52,6 +52,8 @@ void TForm1::wireMenu()
     Vihod->OnClick = [this](platform::MenuItem* item) { VihodClick(item); };
     Load->OnClick = [this](platform::MenuItem* item) { LoadClick(item); };
     Previev->OnClick = [this](platform::MenuItem* item) { PrevievClick(item); };
+    standart->OnClick = [this](platform::MenuItem* item) { standartClick(item); };
+    Desct->OnClick = [this](platform::MenuItem* item) { DesctClick(item); };
 }
 
 void TForm1::FormCreate()

@@ -97,6 +97,11 @@ public:
     void markStyle();
     void PrevievClick(platform::MenuItem* sender);
 
+    // The standard style, and the desktop style made of a snapshot of the screen.
+    void standartClick(platform::MenuItem* sender);
+    void DesctClick(platform::MenuItem* sender);
+    QImage TakeDesktopSnapshot();
+
     // Recent pictures.
     void BuildRecentList();
     void pictClick(platform::MenuItem* sender);

@@ -6,12 +6,14 @@
 #include "platform/Widgets.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace platform {
@@ -149,6 +151,17 @@ QPoint Form::outerPos() const
     // client area's corner.
     const QMargins m = frameExtents();
     return geometry().topLeft() - QPoint(m.left(), m.top());
+}
+
+void Form::keepPlaceAfterMapping(const QPoint& at)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(500); // also wakes the wait below should nothing else come
+    while (isVisible() && !(windowHandle() && windowHandle()->isExposed()) && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    if (isVisible() && outerPos() != at)
+        moveTo(at);
 }
 
 QPoint Form::centredOnScreen() const

@@ -54,6 +54,10 @@ public:
     void moveTo(int left, int top);
     void moveTo(const QPoint& at) { moveTo(at.x(), at.y()); }
     QPoint outerPos() const;
+    // Waits (events other than user input go on) until the shown window is mapped, then
+    // puts it back at `at` should the window manager have placed it elsewhere, as one
+    // may with a window that does not fit on the screen.
+    void keepPlaceAfterMapping(const QPoint& at);
 
     // Left and top so that the outer frame is centred on the primary screen; the
     // quotients truncate toward zero and may be negative.

@@ -1,8 +1,12 @@
 #include "platform/Screen.h"
 
+#include "platform/DesktopGrab.h"
+
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <map>
@@ -63,6 +67,22 @@ std::optional<QMargins> readFrameExtents(Display* display, Window window, Atom e
     return result;
 }
 
+// About what a desktop needs to repaint what a window uncovers.
+std::chrono::milliseconds g_settleTime{100};
+
+// The windows beneath ours repaint what hiding ours uncovered; our own events other
+// than user input go on meanwhile.
+void letWindowsBeneathRepaint()
+{
+    Screen::sync();
+    if (g_settleTime.count() <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(g_settleTime, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    Screen::sync();
+}
+
 std::chrono::nanoseconds g_frameOverride{-1};
 std::chrono::steady_clock::time_point g_lastStep{};
 
@@ -77,9 +97,12 @@ QImage Screen::snapshot()
 {
     if (snapshotProvider())
         return snapshotProvider()();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen->grabWindow(0, 0, 0, Width(), Height()).toImage();
+    letWindowsBeneathRepaint();
+    return grabDesktop();
 }
+
+std::chrono::milliseconds Screen::settleTime() { return g_settleTime; }
+void Screen::setSettleTime(std::chrono::milliseconds wait) { g_settleTime = wait; }
 
 void Screen::setSnapshotForTests(std::function<QImage()> provider)
 {

@@ -20,9 +20,14 @@ public:
     // The rectangle of all monitors.
     static QRect DesktopRect();
 
-    // What the screen shows now, at its full size in pixels.
+    // What the screen shows at its full size in pixels, taken once the windows beneath
+    // ours have had a moment to repaint (events other than user input are processed
+    // meanwhile). A null image when no way gives a picture of the screen.
     static QImage snapshot();
     static void setSnapshotForTests(std::function<QImage()> provider);
+    // The moment given to the windows beneath; benchmarks set 0 to time the rest.
+    static std::chrono::milliseconds settleTime();
+    static void setSettleTime(std::chrono::milliseconds wait);
 
     // Flushes our drawing to the display server and waits until it has it.
     static void sync();

@@ -1,0 +1,152 @@
+// The cost of choosing "Рабочий стол" on a real X server, leaving out the fixed moment
+// the windows beneath get to repaint (Screen::settleTime, set to 0 here): the grab of
+// the screen, the cutting of fifteen screen-sized tiles, and the whole command from the
+// menu to the board shown. Each figure is also printed as a share of one 60 Hz display
+// frame (16.7 ms); the goal is two frames for the whole command.
+//
+// Run it on an X server: `bench/run-desktop.sh` (1024 x 768 and 1920 x 1080), or with
+// DISPLAY set to a running server.
+#include "app/Form1.h"
+#include "app/Windows.h"
+#include "platform/Application.h"
+#include "platform/DesktopGrab.h"
+#include "platform/Font.h"
+#include "platform/Screen.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+struct Game {
+    app::TForm1* form = nullptr;
+
+    Game()
+    {
+        app::createWindows();
+        form = app::Form1;
+        form->show();
+        waitShown();
+    }
+    ~Game() { app::destroyWindows(); }
+
+    // Until the window is mapped and its first paint has reached the server.
+    void waitShown()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!(form->windowHandle() && form->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::processEvents();
+        platform::Screen::sync();
+    }
+};
+
+class FrameShareReporter : public benchmark::ConsoleReporter {
+public:
+    FrameShareReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.iterations > 0 && run.aggregate_unit != benchmark::kPercentage)
+                shares_.emplace_back(run.benchmark_name(),
+                                     run.real_accumulated_time / double(run.iterations) / kFrameSeconds);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nScreen %d x %d; share of one 60 Hz display frame (16.7 ms):\n",
+                    platform::Screen::Width(), platform::Screen::Height());
+        for (const auto& [name, share] : shares_)
+            std::printf("  %-40s %.3f\n", name.c_str(), share);
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> shares_;
+};
+
+// One round trip to the server: the floor of anything shown.
+void BM_SyncOnly(benchmark::State& state)
+{
+    Game g;
+    for (auto _ : state)
+        platform::Screen::sync();
+}
+
+void BM_GrabScreen(benchmark::State& state)
+{
+    Game g;
+    g.form->hide();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::grabDesktop());
+}
+
+void BM_CutTiles(benchmark::State& state)
+{
+    Game g;
+    g.form->DesctClick(g.form->Desct);
+    const QImage screen = platform::grabDesktop();
+    for (auto _ : state)
+        g.form->CutTiles(screen);
+}
+
+// The menu command to the board on the screen again, borderless over all of it.
+void BM_DesktopCommand(benchmark::State& state)
+{
+    Game g;
+    g.form->DesctClick(g.form->Desct); // the first switch changes the window's kind
+    g.waitShown();
+    for (auto _ : state) {
+        g.form->DesctClick(g.form->Desct);
+        g.waitShown();
+    }
+}
+
+BENCHMARK(BM_SyncOnly)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GrabScreen)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutTiles)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesktopCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "desktop_bench needs an X server: run it through bench/run-desktop.sh or with DISPLAY set\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    platform::Application::setTestMode(true);
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const auto wait = platform::Screen::settleTime();
+    platform::Screen::setSettleTime(std::chrono::milliseconds(0));
+    std::printf("left out of every figure: the wait of %lld ms for the windows beneath\n",
+                static_cast<long long>(wait.count()));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    FrameShareReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

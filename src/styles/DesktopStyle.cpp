@@ -1,0 +1,88 @@
+// The desktop style: the board covers the whole screen without a border, and its tiles
+// show a snapshot of the screen, so the solved board looks like the screen itself.
+#include "app/Chasi.h"
+#include "app/Form1.h"
+#include "app/Windows.h"
+#include "platform/Application.h"
+#include "platform/Screen.h"
+
+namespace app {
+
+namespace {
+
+// The clock is hidden for the snapshot. Should no snapshot come, it comes back as it
+// was, so a failed switch costs the running game nothing.
+class ClockAside {
+public:
+    explicit ClockAside(TChasi* clock)
+        : clock_(clock), wasShown_(clock->isVisible()), elapsed_(clock->ElapsedTime),
+          time_(clock->TimPan->caption()), moves_(clock->Hod->caption()), place_(clock->outerPos())
+    {
+        clock_->hide();
+    }
+
+    void bringBack()
+    {
+        if (!wasShown_)
+            return;
+        clock_->show(); // starts again from zero...
+        clock_->ElapsedTime = elapsed_;
+        clock_->TimPan->setCaption(time_);
+        clock_->Hod->setCaption(moves_);
+        clock_->moveTo(place_); // ...where the player left it
+    }
+
+private:
+    TChasi* clock_;
+    bool wasShown_;
+    double elapsed_;
+    QString time_;
+    QString moves_;
+    QPoint place_;
+};
+
+} // namespace
+
+void TForm1::DesctClick(platform::MenuItem*)
+{
+    const core::CellGrid cells = ResizeCells();
+    ClockAside clock(Chasi);
+    hide();
+
+    const int cellWidth = platform::Screen::Width() / 4;
+    const int cellHeight = platform::Screen::Height() / 4;
+    const QImage snapshot = TakeDesktopSnapshot();
+    // No picture of the screen (or one too small to cut): stay as we were rather than
+    // show a black board that looks broken.
+    if (snapshot.isNull() || snapshot.width() < 4 * cellWidth || snapshot.height() < 4 * cellHeight) {
+        show();
+        clock.bringBack();
+        platform::MessageBeep(platform::MB_OK);
+        return;
+    }
+
+    Style = StyleDesktop;
+    TileHeight = cellHeight;
+    TileWidth = cellWidth;
+    setBorder(platform::FormBorder::None);
+    setClientSize(4 * TileWidth + 8, 4 * TileHeight + 8);
+    const QPoint place = centredOnScreen();
+    moveTo(place);
+
+    ResizeCells(cells);
+    FitTileFonts();
+    CutTiles(snapshot);
+    Check();
+    show();
+    // Larger than the screen and partly off it: a window manager may want it elsewhere.
+    keepPlaceAfterMapping(place);
+    Previev->Visible = false;
+    markStyle();
+}
+
+QImage TForm1::TakeDesktopSnapshot()
+{
+    return platform::Screen::snapshot();
+}
+
+} // namespace app

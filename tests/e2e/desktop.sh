@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# The desktop style for real: with a known picture on the root window, "Рабочий стол"
+# turns the board into that picture over the whole screen, borderless at (-4, -4); a new
+# game's clock stands over the empty cell; "Стандартный стиль" brings back the small
+# board with every tile in its cell.
+source "$(dirname "$0")/lib.sh"
+
+setup_display
+
+# Sixteen blocks of 256 x 192, each its own colour, with fine noise over them: a tile
+# cut from the wrong place, even one pixel off, cannot match the screen.
+readonly CELL_W=256 CELL_H=192
+colours=(red green blue yellow magenta cyan orange purple gold black gray brown pink navy olive teal)
+args=()
+for n in $(seq 0 15); do
+    args+=(-fill "${colours[$n]}" -draw "rectangle $(((n % 4) * CELL_W)),$(((n / 4) * CELL_H)) $(((n % 4) * CELL_W + CELL_W - 1)),$(((n / 4) * CELL_H + CELL_H - 1))")
+done
+PATTERN="$E2E_DIR/pattern.png"
+convert -size "${SCREEN_W}x${SCREEN_H}" xc:white "${args[@]}" \
+    \( -size "${SCREEN_W}x${SCREEN_H}" xc:gray50 -seed 7 +noise Random -colorspace gray \) \
+    -compose blend -define compose:args=15 -composite -depth 8 "PNG24:$PATTERN"
+# ImageMagick sets the background and then reports failure: the check below is what counts.
+display -window root "$PATTERN" || true
+
+start_game
+
+main_geometry_is() { [ "$(win_geometry "$MAIN_WIN")" = "$1" ]; }
+main_on_screen() { win_viewable "$MAIN_WIN"; }
+
+choose_desktop() {
+    open_menu_at "$1" "$2"
+    choose_menu_item_by_keys 6
+}
+
+# Mean colour of a rectangle of a screenshot as "r g b", 0..255.
+mean_rgb() {
+    local image=$1
+    [[ $image == *.png ]] || image="xwd:$image"
+    convert "$image" -crop "${4}x${5}+${2}+${3}" +repage -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+}
+near_rgb() {
+    local a=($1) b=($2) i
+    for i in 0 1 2; do
+        local d=$((a[i] - b[i]))
+        [ "${d#-}" -le 25 ] || return 1
+    done
+}
+
+# Which home cell (1..16) the tile standing in each cell shows, one a line in reading
+# order, read from the colour of a strip near its top-left corner (away from its number);
+# 0 where no block colour is seen.
+cell_colours() {
+    local file=$1 n c x y rgb found
+    for n in $(seq 0 15); do
+        x=$(((n % 4) * CELL_W + 20))
+        y=$(((n / 4) * CELL_H + 10))
+        rgb=$(mean_rgb "$file" "$x" "$y" 60 30)
+        found=0
+        for c in $(seq 0 15); do
+            if near_rgb "$rgb" "${BLOCK_RGB[$c]}"; then found=$((c + 1)); break; fi
+        done
+        echo "$found"
+    done
+}
+
+# Pixels of tile n's picture part that differ from the pattern: the part shows the home
+# cell without its last two columns and rows, one pixel inside the tile's frame.
+differing_pixels() {
+    local file=$1 n=$2 x y
+    x=$((((n - 1) % 4) * CELL_W))
+    y=$((((n - 1) / 4) * CELL_H))
+    convert "xwd:$file" -crop "$((CELL_W - 2))x$((CELL_H - 2))+$((x + 1))+$((y + 1))" +repage "$E2E_DIR/shown.png"
+    convert "$PATTERN" -crop "$((CELL_W - 2))x$((CELL_H - 2))+$x+$y" +repage "$E2E_DIR/home.png"
+    compare -metric AE "$E2E_DIR/shown.png" "$E2E_DIR/home.png" null: 2>&1 || true
+}
+
+BLOCK_RGB=()
+for c in $(seq 0 15); do BLOCK_RGB[$c]=$(mean_rgb "$PATTERN" $(((c % 4) * CELL_W + 20)) $(((c / 4) * CELL_H + 10)) 60 30); done
+
+note "the root window shows the pattern"
+convert "xwd:$(shot)" -crop 1024x100+0+0 +repage "$E2E_DIR/top.png"
+convert "$PATTERN" -crop 1024x100+0+0 +repage "$E2E_DIR/pattern-top.png"
+[ "$(compare -metric AE "$E2E_DIR/top.png" "$E2E_DIR/pattern-top.png" null: 2>&1 || true)" = 0 ] ||
+    fail "the pattern is not on the root window"
+
+note "Рабочий стол"
+choose_desktop 30 30
+wait_until 20 main_geometry_is "-4 -4 1032 776" || fail "the board is at $(win_geometry "$MAIN_WIN"), expected -4 -4 1032 776"
+wait_until 20 main_on_screen || fail "the board did not come back"
+expect_eq "$(frame_extents "$MAIN_WIN")" "0 0 0 0" "frame of the borderless board"
+CLIENT_X=-4 CLIENT_Y=-4
+# Away from every tile: the pointer on a tile would highlight its number.
+xdotool mousemove 0 0
+
+# Each tile shows its part of the screen; only its number may differ (the hint modes
+# show the numbers), a few per cent of the part.
+tiles_show_the_screen() {
+    local file n diff
+    file=$(shot)
+    for n in $(seq 15); do
+        diff=$(differing_pixels "$file" "$n")
+        [ "$diff" -lt 4000 ] || { LAST_DIFF="tile $n: $diff pixels"; return 1; }
+    done
+}
+LAST_DIFF=""
+wait_until 20 tiles_show_the_screen || fail "the tiles do not show the screen ($LAST_DIFF)"
+SHOT=$(shot)
+expect_eq "$(cell_colours "$SHOT" | tr '\n' ' ')" "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0 " "tiles of the solved board"
+
+note "a new game: the clock over the empty cell"
+open_menu_at 300 300
+choose_menu_item_by_keys 0
+clock_window() {
+    local id
+    for id in $(game_windows); do
+        [ "$id" = "$MAIN_WIN" ] && continue
+        [ "$(win_info "$id" | awk '{ print $6 }')" = no ] || continue
+        CLOCK_WIN=$id
+        return 0
+    done
+    return 1
+}
+wait_until 20 clock_window || fail "no clock window after a new game"
+xdotool mousemove 500 400 mousemove 510 410
+clock_over_empty_cell() {
+    local cx cy cw ch col row file
+    read -r cx cy cw ch < <(win_geometry "$CLOCK_WIN")
+    col=$(((cx + cw / 2) / CELL_W))
+    row=$(((cy + ch / 2) / CELL_H))
+    # Centred in its cell, give or take the rounding.
+    [ $(((cx + cw / 2) - (col * CELL_W + CELL_W / 2))) -ge -1 ] && [ $(((cx + cw / 2) - (col * CELL_W + CELL_W / 2))) -le 1 ] || return 1
+    [ $(((cy + ch / 2) - (row * CELL_H + CELL_H / 2))) -ge -1 ] && [ $(((cy + ch / 2) - (row * CELL_H + CELL_H / 2))) -le 1 ] || return 1
+    file=$(shot)
+    EMPTY_CELL=$((row * 4 + col + 1))
+    [ "$(cell_colours "$file" | sed -n "${EMPTY_CELL}p")" = 0 ]
+}
+wait_until 20 clock_over_empty_cell || fail "the clock is at $(win_geometry "$CLOCK_WIN"), not over the empty cell"
+xdotool mousemove 0 0
+sleep 0.3
+ARRANGED=$(cell_colours "$(shot)")
+note "empty cell $EMPTY_CELL, tiles $(echo $ARRANGED)"
+
+note "Стандартный стиль"
+open_menu_at 30 30
+choose_menu_item_by_keys 4
+standard_board() { read -r CLIENT_X CLIENT_Y w h < <(win_geometry "$MAIN_WIN"); [ "${w}x${h}" = 208x208 ] && has_frame "$MAIN_WIN"; }
+wait_until 20 standard_board || fail "the standard board is $(win_geometry "$MAIN_WIN")"
+wait_until 20 main_on_screen || fail "the standard board is not on the screen"
+wait_for_board_drawn
+
+note "Рабочий стол again: the same tiles in the same cells"
+choose_desktop 2 2
+wait_until 20 main_geometry_is "-4 -4 1032 776" || fail "the board is at $(win_geometry "$MAIN_WIN") the second time"
+CLIENT_X=-4 CLIENT_Y=-4
+xdotool mousemove 0 0
+same_arrangement() { [ "$(cell_colours "$(shot)")" = "$ARRANGED" ]; }
+wait_until 20 same_arrangement || fail "the tiles moved: $(cell_colours "$(shot)" | tr '\n' ' ')"
+note "ok"
