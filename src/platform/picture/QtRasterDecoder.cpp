@@ -4,6 +4,9 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
+
+#include <optional>
 
 namespace platform::picture {
 
@@ -43,6 +46,43 @@ private:
     QImageReader reader_;
 };
 
+// ICONDIR: reserved, type and entry count; then one 16-byte ICONDIRENTRY per entry.
+constexpr qsizetype kIcoHeaderBytes = 6;
+constexpr qsizetype kIcoEntryBytes = 16;
+
+struct IcoEntry {
+    qsizetype directoryAt = 0; // where its directory entry starts
+    qint64 offset = 0;         // where its image lies in the file
+    qint64 bytes = 0;
+};
+
+// The entry with the most pixels among those whose image lies wholly inside the file; none when
+// the directory itself does not fit the file. Width and height 0 stand for 256, as in the format.
+std::optional<IcoEntry> largestIcoEntry(const QByteArray& data)
+{
+    if (data.size() < kIcoHeaderBytes)
+        return std::nullopt;
+    const auto* raw = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype count = qFromLittleEndian<quint16>(raw + 4);
+    if (count == 0 || kIcoHeaderBytes + count * kIcoEntryBytes > data.size())
+        return std::nullopt;
+    std::optional<IcoEntry> best;
+    long long bestPixels = -1;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype at = kIcoHeaderBytes + i * kIcoEntryBytes;
+        const int width = raw[at] ? raw[at] : 256;
+        const int height = raw[at + 1] ? raw[at + 1] : 256;
+        const IcoEntry entry{at, qFromLittleEndian<quint32>(raw + at + 12), qFromLittleEndian<quint32>(raw + at + 8)};
+        if (entry.bytes == 0 || entry.offset + entry.bytes > data.size())
+            continue;
+        if ((long long)width * height > bestPixels) {
+            bestPixels = (long long)width * height;
+            best = entry;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 QImage decodeBmp(const QByteArray& data)
@@ -53,26 +93,19 @@ QImage decodeBmp(const QByteArray& data)
 
 QImage decodeIco(const QByteArray& data)
 {
-    MemoryReader memory(data, "ico");
-    QImageReader& reader = memory.reader();
-    const int count = reader.imageCount();
-    if (count <= 0)
+    // The directory is checked here rather than by Qt's reader, which steps through every entry
+    // the header claims and reads entries wherever their offsets point.
+    const std::optional<IcoEntry> best = largestIcoEntry(data);
+    if (!best)
         return {};
-    int best = 0;
-    long long bestPixels = -1;
-    for (int i = 0; i < count; ++i) {
-        if (!reader.jumpToImage(i))
-            return {};
-        const QSize size = reader.size();
-        const long long pixels = size.isValid() ? (long long)size.width() * size.height() : 0;
-        if (pixels > bestPixels) {
-            bestPixels = pixels;
-            best = i;
-        }
-    }
-    if (!reader.jumpToImage(best))
-        return {};
-    return readCurrent(reader);
+    // The chosen entry alone, as a one-entry icon file, so the reader sees no byte outside it.
+    QByteArray single = data.left(kIcoHeaderBytes);
+    qToLittleEndian<quint16>(1, single.data() + 4);
+    single += data.mid(best->directoryAt, kIcoEntryBytes);
+    qToLittleEndian<quint32>(quint32(kIcoHeaderBytes + kIcoEntryBytes), single.data() + kIcoHeaderBytes + 12);
+    single += data.mid(best->offset, best->bytes);
+    MemoryReader memory(single, "ico");
+    return readCurrent(memory.reader());
 }
 
 } // namespace platform::picture
