@@ -400,6 +400,12 @@ Parsed parse(const QByteArray& file)
                 state = KeyState::Refused;
                 continue;
             }
+            // A lone carriage return: such a name could never be written back to a .reg file.
+            if (line.contains(QLatin1Char('\r'))) {
+                problem(lineNumber, first, QStringLiteral("a key name holds a line break"));
+                state = KeyState::Refused;
+                continue;
+            }
             QString reason;
             if (!gamePath(line.mid(remove ? 2 : 1).chopped(1), &key, &reason)) {
                 problem(lineNumber, first, reason);
@@ -414,6 +420,10 @@ Parsed parse(const QByteArray& file)
         QString reason;
         if (!splitValueLine(line, &value, &reason)) {
             problem(lineNumber, first, reason);
+            continue;
+        }
+        if (value.name.contains(QLatin1Char('\r'))) {
+            problem(lineNumber, first, QStringLiteral("a value name holds a line break"));
             continue;
         }
         if (state == KeyState::Refused)

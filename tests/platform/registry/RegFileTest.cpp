@@ -267,6 +267,8 @@ TEST_F(RegFileTest, BrokenLinesAreNamed)
         {header + "\"a\"=\"x\" junk\r\n", 4, "cannot be read"},
         {header + "\"a\\q\"=\"x\"\r\n", 4, "a backslash in a name"},
         {header + "\"\"=\"x\"\r\n", 4, "written @"},
+        {header + "\"a\rb\"=\"x\"\r\n", 4, "a value name holds a line break"}, // a lone carriage return
+        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\a\rb]\r\n", 4, "a key name holds a line break"},
         {"Windows Registry Editor Version 5.00\r\n\"a\"=\"x\"\r\n", 2, "a value before any key"},
         {header + "[-HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Рисунки]\r\n\"a\"=\"x\"\r\n", 5, "being removed"},
         {QByteArray("\xff\xfe\x57", 3), 1, "neither UTF-16 nor UTF-8"},
