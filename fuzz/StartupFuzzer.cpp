@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <utility>
 
 using platform::RegValue;
 
@@ -174,9 +175,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     ensureGame();
     app::TForm1& game = *app::Form1;
-    game.Registry = std::make_unique<platform::Registry>(QStringLiteral(":memory:"), [](const QString& m) { fail(m); });
+    // One in-memory store for the whole run, emptied for each input: making a new one would cost
+    // more than the loading itself.
+    static bool storeMade = false;
+    if (!std::exchange(storeMade, true))
+        game.Registry = std::make_unique<platform::Registry>(QStringLiteral(":memory:"), [](const QString& m) { fail(m); });
     platform::Registry& reg = *game.Registry;
     reg.SetRootKey(platform::HKEY_LOCAL_MACHINE);
+    for (const char* top : {"\\Software\\Vintrok", "\\Software\\Other"})
+        reg.DeleteKey(QString::fromLatin1(top));
     for (std::size_t at = 0; at + 4 <= size;) {
         const QString& key = keys()[data[at] % keys().size()];
         const QString& name = names()[data[at + 1] % names().size()];
