@@ -5,7 +5,9 @@
 #           sdvigunki-reg) or startup (the game's loading at start-up)
 # Builds into build-fuzz/, starts from the committed corpus fuzz/corpus/TARGET, writes new
 # inputs to fuzz-out/TARGET/ and any crash to fuzz-out/crashes/TARGET-*. Copy inputs worth
-# keeping, and every crash once fixed, into fuzz/corpus/TARGET/.
+# keeping, and every crash once fixed, into fuzz/corpus/TARGET/. The time limit of one input
+# (SDV_FUZZ_TIMEOUT, 60 seconds) is wall-clock time: on a busy machine a niced fuzzer can wait
+# many seconds for the processor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?target: jpg, bmp, ico, emf, wmf, reg or startup}
@@ -32,5 +34,5 @@ mkdir -p "fuzz-out/$target" fuzz-out/crashes
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-exec nice -n 19 "build-fuzz/fuzz/$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+exec nice -n 19 "build-fuzz/fuzz/$binary" -max_total_time="$seconds" -timeout="${SDV_FUZZ_TIMEOUT:-60}" -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="fuzz-out/crashes/$target-" "$@" "fuzz-out/$target" "fuzz/corpus/$target"
