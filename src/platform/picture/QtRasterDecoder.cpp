@@ -29,6 +29,43 @@ QImage readCurrent(QImageReader& reader)
     return image;
 }
 
+// Whether an uncompressed BMP holds the pixel rows its header states (the last row's padding may
+// be missing). Qt's reader would make the whole image of a file cut short, so that a hundred bytes
+// claiming a 24576 x 4096 image cost 400 MB; such a file is refused, as the rows are not there.
+// Compressed bitmaps (RLE, embedded JPEG or PNG) can be small for a large image and pass.
+bool holdsStatedRows(const QByteArray& data)
+{
+    constexpr qsizetype kFileHeaderBytes = 14;
+    constexpr quint32 kCoreHeaderBytes = 12, kInfoHeaderBytes = 40;
+    constexpr quint32 kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
+    if (data.size() < kFileHeaderBytes + kCoreHeaderBytes)
+        return true; // too short for any header: Qt's reader refuses it
+    const auto* raw = reinterpret_cast<const uchar*>(data.constData());
+    const quint32 headerBytes = qFromLittleEndian<quint32>(raw + 14);
+    qint64 width = 0, height = 0, bits = 0;
+    if (headerBytes == kCoreHeaderBytes) {
+        width = qFromLittleEndian<quint16>(raw + 18);
+        height = qFromLittleEndian<quint16>(raw + 20);
+        bits = qFromLittleEndian<quint16>(raw + 24);
+    } else if (headerBytes >= kInfoHeaderBytes && data.size() >= kFileHeaderBytes + kInfoHeaderBytes) {
+        const quint32 compression = qFromLittleEndian<quint32>(raw + 30);
+        if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields)
+            return true;
+        width = qFromLittleEndian<qint32>(raw + 18);
+        height = qAbs(qint64(qFromLittleEndian<qint32>(raw + 22)));
+        bits = qFromLittleEndian<quint16>(raw + 28);
+    } else {
+        return true;
+    }
+    if (width <= 0 || height <= 0 || bits <= 0)
+        return true; // no pixels to read: Qt's reader decides
+    // The rows start after the headers at the earliest; colour table and gaps only add to that.
+    const qint64 available = data.size() - kFileHeaderBytes - headerBytes;
+    const qint64 stride = (width * bits + 31) / 32 * 4;
+    const qint64 lastRow = (width * bits + 7) / 8;
+    return available >= lastRow && (height - 1) <= (available - lastRow) / stride;
+}
+
 // Qt's reader of one format over bytes in memory, refusing images over the memory bound.
 class MemoryReader {
 public:
@@ -87,6 +124,8 @@ std::optional<IcoEntry> largestIcoEntry(const QByteArray& data)
 
 QImage decodeBmp(const QByteArray& data)
 {
+    if (!holdsStatedRows(data))
+        return {};
     MemoryReader memory(data, "bmp");
     return readCurrent(memory.reader());
 }
