@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus: small pictures of each format made with cjpeg, ImageMagick and by hand."""
+"""Writes the seed corpus: small pictures of each format made with cjpeg, ImageMagick and by hand,
+.reg files of every encoding and value kind, and stores for the start-up loading."""
 import os
 import struct
 import subprocess
@@ -211,6 +212,101 @@ def wmf_regions():
     header = struct.pack('<HHHIHIH', 1, 9, 0x300, 9 + len(r) // 2, 2, 100, 0)
     return struct.pack('<IH4hHIH', 0x9AC6CDD7, 0, 0, 0, 200, 200, 96, 0, 0) + header + r
 
+GAME = 'HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки'
+
+
+def reg_files():
+    """Registry editor files: version 5 in UTF-16LE and UTF-8, REGEDIT4 in Windows-1251, removals."""
+    v5 = ('Windows Registry Editor Version 5.00\r\n\r\n'
+          f'[{GAME}]\r\n\r\n'
+          f'[{GAME}\\Настройка]\r\n'
+          '"sqbwidth"=dword:0000000a\r\n'
+          '"LastUser"="Вася \\"Пупкин\\" C:\\\\"\r\n'
+          '@="по умолчанию"\r\n'
+          '"x"=hex(2):25,00,41,00,25,00,00,00\r\n'
+          '"lines"=hex(1):61,00,0d,00,0a,00,62,00,00,00\r\n'
+          '"multi"=hex(7):61,00,00,00,00,00\r\n'
+          '"qword"=hex(b):01,01,01,01,01,01,01,01\r\n'
+          '"short"=hex(4):01,02\r\n'
+          '"empty"=hex:\r\n'
+          '"long"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,15,\\\r\n'
+          '  16,17,18,19,1a,1b,1c,1d,1e,1f\r\n\r\n'
+          f'[{GAME}\\Чемпионы\\По времени\\chT11]\r\n'
+          '"Name"="Ёжик № 1"\r\n'
+          '"Result"=hex:00,00,00,00,00,00,f0,3f\r\n\r\n')
+    out('reg', 'export-utf16.reg', b'\xff\xfe' + v5.encode('utf-16-le'))
+    out('reg', 'hand-utf8.reg', v5.replace('\r\n', '\n').encode('utf-8'))
+    old = ('REGEDIT4\r\n\r\n'
+           f'[{GAME}\\Чемпионы\\По количеству ходов\\chM23]\r\n'
+           '"Name"="Ёлкин Пётр"\r\n'
+           '"Result"=dword:0000007b\r\n'
+           '; the settings\r\n'
+           f'[{GAME}\\Настройка]\r\n'
+           '"Имя"="№ 5"\r\n')
+    out('reg', 'regedit4.reg', old.encode('cp1251') + b'"path"=hex(2):25,cf,f3,f2,fc,25,00\r\n')
+    removals = ('Windows Registry Editor Version 5.00\n'
+                f'[-{GAME}\\Чемпионы]\n'
+                f'[{GAME}\\Рисунки]\n'
+                '"pict1"=-\n'
+                '"pict2"="/home/игрок/кот.jpg"\n')
+    out('reg', 'removals.reg', removals.encode('utf-8'))
+
+
+# The start-up target's store records: key index, value name index, type, length, data.
+# The indexes follow keys() and names() in StartupFuzzer.cpp.
+SETTINGS, FONT1, FONT2, PICTURES = 3, 4, 5, 2
+NAMES = ['Name', 'Result', 'DateTime', 'PictShowNum', 'PictShowPart', 'LastUser', 'sqinner', 'sqouter',
+         'sqbwidth', 'sqbordst', 'sqbordwidth', 'slowly', 'Color', 'fsBold', 'fsItalic', 'fsUnderline',
+         'fsStrikeOut', 'RegisteredOwner', 'other', '', 'NAME', 'sqINNER'] + [f'pict{k}' for k in range(1, 11)]
+
+
+def record_key(place, level, moves):
+    return 9 + ((level - 1) * 15 + place - 1) * 2 + (1 if moves else 0)
+
+
+def rec(key, name, kind, data):
+    return bytes([key, NAMES.index(name), kind, len(data)]) + data
+
+
+def text(value):
+    return (value + '\0').encode('utf-16-le')
+
+
+def startup_stores():
+    """A store as a player's game leaves it, one with wrong-typed values, and one of stray values."""
+    good = b''
+    for name, value in [('PictShowNum', 1), ('PictShowPart', 2), ('sqinner', 1), ('sqouter', 2), ('sqbwidth', 3),
+                        ('sqbordst', 1), ('sqbordwidth', 2), ('slowly', 0)]:
+        good += rec(SETTINGS, name, 4, struct.pack('<I', value))
+    good += rec(SETTINGS, 'LastUser', 1, text('Игрок'))
+    for font in (FONT1, FONT2):
+        good += rec(font, 'Name', 1, text('Arial')) + rec(font, 'Color', 4, struct.pack('<I', 0xff))
+        for flag in ('fsBold', 'fsItalic', 'fsUnderline', 'fsStrikeOut'):
+            good += rec(font, flag, 4, struct.pack('<I', 1))
+    good += rec(PICTURES, 'pict1', 1, text('/tmp')) + rec(PICTURES, 'pict2', 1, text('/нет/такого.jpg'))
+    for level, place in [(1, 1), (2, 15), (3, 7)]:
+        good += rec(record_key(place, level, False), 'Name', 1, text('Ёжик'))
+        good += rec(record_key(place, level, False), 'Result', 3, struct.pack('<d', 0.001))
+        good += rec(record_key(place, level, False), 'DateTime', 3, struct.pack('<d', 45123.75))
+        good += rec(record_key(place, level, True), 'Name', 2, text('%USER%'))
+        good += rec(record_key(place, level, True), 'Result', 4, struct.pack('<I', 123))
+        good += rec(record_key(place, level, True), 'DateTime', 3, struct.pack('<d', 45123.75))
+    out('startup', 'player.bin', good)
+    wrong = (rec(record_key(1, 1, False), 'Result', 4, struct.pack('<I', 5))
+             + rec(record_key(2, 1, True), 'Result', 4, b'\1\2\3\4\5\6')
+             + rec(record_key(3, 2, True), 'Name', 3, b'\1\2\3\4')
+             + rec(SETTINGS, 'PictShowNum', 1, text('1'))
+             + rec(SETTINGS, 'sqbwidth', 3, struct.pack('<d', 1))
+             + rec(FONT1, 'fsBold', 4, b''))
+    out('startup', 'wrong-types.bin', wrong)
+    stray = (rec(99, 'other', 7, text('a') + text(''))
+             + rec(100, 'Name', 11, b'\1' * 8)
+             + rec(SETTINGS, 'other', 0, b'')
+             + rec(SETTINGS, 'sqINNER', 4, b'\2\0')
+             + rec(PICTURES, 'pict10', 4, b'\1\0\0\0')
+             + rec(FONT2, 'NAME', 1, b'A'))
+    out('startup', 'stray-values.bin', stray)
+
 
 def metafiles():
     out('emf', 'shapes.emf', emf())
@@ -223,3 +319,5 @@ def metafiles():
 if __name__ == '__main__':
     raster()
     metafiles()
+    reg_files()
+    startup_stores()

@@ -1,25 +1,40 @@
 #!/usr/bin/env bash
-# Fuzzes one picture format with libFuzzer (clang 14, AddressSanitizer, UndefinedBehaviorSanitizer).
-#   fuzz/run.sh FORMAT SECONDS      FORMAT: jpg, bmp, ico, emf or wmf
-# Builds into build-fuzz/, starts from the committed corpus, writes new inputs to fuzz-out/FORMAT/
-# and any crash to fuzz-out/. Copy inputs worth keeping into fuzz/corpus/FORMAT/.
+# Fuzzes one target with libFuzzer (clang 14, AddressSanitizer, UndefinedBehaviorSanitizer).
+#   fuzz/run.sh TARGET SECONDS [LIBFUZZER OPTIONS...]
+#   TARGET: jpg, bmp, ico, emf or wmf (the picture decoders), iconfile (the recent pictures'
+#           icon file), reg (the .reg reader of sdvigunki-reg) or startup (the game's loading
+#           at start-up)
+# Builds into build-fuzz/, starts from the committed corpus fuzz/corpus/TARGET, writes new
+# inputs to fuzz-out/TARGET/ and any crash to fuzz-out/crashes/TARGET-*. Copy inputs worth
+# keeping, and every crash once fixed, into fuzz/corpus/TARGET/. The time limit of one input
+# (SDV_FUZZ_TIMEOUT, 60 seconds) is wall-clock time: on a busy machine a niced fuzzer can wait
+# many seconds for the processor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-format=${1:?format: jpg, bmp, ico, emf or wmf}
+target=${1:?target: jpg, bmp, ico, emf, wmf, iconfile, reg or startup}
 seconds=${2:-60}
-case "$format" in jpg|bmp|ico|emf|wmf) ;; *) echo "unknown format $format" >&2; exit 2 ;; esac
+shift $(( $# < 2 ? $# : 2 ))
+case "$target" in
+  jpg|bmp|ico|emf|wmf) binary=picture_fuzz_$target ;;
+  iconfile) binary=iconfile_fuzz ;;
+  reg) binary=regfile_fuzz ;;
+  startup) binary=startup_fuzz ;;
+  *) echo "unknown target $target" >&2; exit 2 ;;
+esac
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_C_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
   -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
   -DSDV_BUILD_TESTS=OFF -DSDV_BUILD_BENCH=OFF -DSDV_LIBFUZZER=ON >/dev/null
-cmake --build build-fuzz --target "picture_fuzz_$format"
+nice cmake --build build-fuzz --target "$binary" -j "${SDV_FUZZ_BUILD_JOBS:-2}"
 
-mkdir -p "fuzz-out/$format"
+mkdir -p "fuzz-out/$target" fuzz-out/crashes
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-exec "build-fuzz/fuzz/picture_fuzz_$format" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="fuzz-out/" "fuzz-out/$format" "fuzz/corpus/$format"
+exec nice -n 19 "build-fuzz/fuzz/$binary" -max_total_time="$seconds" -timeout="${SDV_FUZZ_TIMEOUT:-60}" -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix="fuzz-out/crashes/$target-" "$@" "fuzz-out/$target" "fuzz/corpus/$target"

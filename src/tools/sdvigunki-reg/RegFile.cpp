@@ -226,7 +226,7 @@ bool parseQuoted(const QString& data, QString* text)
     return true;
 }
 
-bool parseHexNumber(const QString& digits, int maxDigits, quint32* value)
+bool parseHexNumber(QStringView digits, int maxDigits, quint32* value)
 {
     if (digits.isEmpty() || digits.size() > maxDigits)
         return false;
@@ -240,17 +240,23 @@ bool parseHexNumber(const QString& digits, int maxDigits, quint32* value)
     return true;
 }
 
-bool parseHexBytes(const QString& list, QByteArray* bytes)
+// Comma-separated two-digit hex bytes. Stops once the data is known to be too large, so that a
+// huge list costs no more memory than the largest value allowed.
+bool parseHexBytes(QStringView list, QByteArray* bytes)
 {
     if (list.trimmed().isEmpty())
         return true;
-    for (const QString& item : list.split(QLatin1Char(','))) {
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype comma = list.indexOf(QLatin1Char(','), start);
         quint32 b = 0;
-        if (!parseHexNumber(item.trimmed(), 2, &b))
+        if (!parseHexNumber(list.mid(start, comma < 0 ? -1 : comma - start).trimmed(), 2, &b))
             return false;
         bytes->append(char(b));
+        if (comma < 0 || bytes->size() > kMaxValueBytes)
+            return true;
+        start = comma + 1;
     }
-    return true;
 }
 
 // The value's type and bytes from what follows the '='; false when unreadable.
@@ -286,7 +292,7 @@ bool parseData(const QString& data, bool regedit4, Step* step)
     } else {
         return false;
     }
-    if (!parseHexBytes(data.mid(colon + 1), &step->data))
+    if (!parseHexBytes(QStringView(data).mid(colon + 1), &step->data))
         return false;
     // REGEDIT4 files carry texts in hex as 8-bit Windows-1251 bytes.
     if (regedit4 && (step->type == platform::REG_SZ || step->type == platform::REG_EXPAND_SZ || step->type == 7)) {
@@ -383,6 +389,10 @@ Parsed parse(const QByteArray& file)
     const auto problem = [&](int line, const QString& text, const QString& reason) {
         result.problems.push_back({line, text.size() > 200 ? text.left(200) + QStringLiteral("…") : text, reason});
     };
+    if (file.size() > kMaxFileBytes) {
+        problem(1, QString(), QStringLiteral("the file is larger than %1 MiB").arg(kMaxFileBytes / (1024 * 1024)));
+        return result;
+    }
     const Decoded decoded = decode(file);
     if (!decoded.ok) {
         problem(1, QString(), QStringLiteral("the file is neither UTF-16 nor UTF-8 nor a REGEDIT4 file"));
@@ -420,6 +430,18 @@ Parsed parse(const QByteArray& file)
                 continue;
             }
             const bool remove = line.startsWith(QLatin1String("[-"));
+            // Counted before the path is split, so that a line of backslashes stays cheap.
+            if (line.count(QLatin1Char('\\')) > kMaxKeyDepth) {
+                problem(lineNumber, first, QStringLiteral("the key lies more than %1 levels deep").arg(kMaxKeyDepth));
+                state = KeyState::Refused;
+                continue;
+            }
+            // A lone carriage return: such a name could never be written back to a .reg file.
+            if (line.contains(QLatin1Char('\r'))) {
+                problem(lineNumber, first, QStringLiteral("a key name holds a line break"));
+                state = KeyState::Refused;
+                continue;
+            }
             QString reason;
             if (!gamePath(line.mid(remove ? 2 : 1).chopped(1), &key, &reason)) {
                 problem(lineNumber, first, reason);
@@ -436,6 +458,10 @@ Parsed parse(const QByteArray& file)
             problem(lineNumber, first, reason);
             continue;
         }
+        if (value.name.contains(QLatin1Char('\r'))) {
+            problem(lineNumber, first, QStringLiteral("a value name holds a line break"));
+            continue;
+        }
         if (state == KeyState::Refused)
             continue; // its key line is already named
         if (state != KeyState::Open) {
@@ -448,6 +474,10 @@ Parsed parse(const QByteArray& file)
             step.kind = Step::RemoveValue;
         else if (!parseData(value.data, regedit4, &step)) {
             problem(lineNumber, first, QStringLiteral("the value's data cannot be read"));
+            continue;
+        }
+        if (step.data.size() > kMaxValueBytes) {
+            problem(lineNumber, first, QStringLiteral("the value is larger than %1 MiB").arg(kMaxValueBytes / (1024 * 1024)));
             continue;
         }
         result.steps.push_back(std::move(step));

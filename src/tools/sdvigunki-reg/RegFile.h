@@ -13,6 +13,12 @@ namespace regfile {
 inline constexpr char16_t kHive[] = u"HKEY_LOCAL_MACHINE";
 inline constexpr char16_t kGameKey[] = u"\\Software\\Vintrok\\Сдвигунки";
 
+// What an import takes in at most, so that a damaged or hostile file can neither exhaust memory
+// nor build a tree deeper than the registry itself allows. A file beyond any of them is refused.
+inline constexpr qsizetype kMaxFileBytes = 64 * 1024 * 1024;
+inline constexpr int kMaxKeyDepth = 512;               // key names below HKEY_LOCAL_MACHINE
+inline constexpr qsizetype kMaxValueBytes = 1024 * 1024;
+
 // The key at keyPath (from HKEY_LOCAL_MACHINE) with all its subkeys and values as a
 // "Windows Registry Editor Version 5.00" file: UTF-16LE with a byte-order mark,
 // CRLF line ends, long hex data continued over lines of at most 80 columns.
@@ -41,7 +47,7 @@ struct Parsed {
 };
 
 // Reads a whole file. Every key must lie in the game's tree (kGameKey); anything
-// else, and every line that cannot be read, is a problem.
+// else, every line that cannot be read and every bound above that is passed, is a problem.
 Parsed parse(const QByteArray& file);
 
 // Carries out the steps as one transaction: all of them, or none when one fails

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
-constexpr qint64 kMaxImportSize = 64 * 1024 * 1024;
 
 void say(FILE* to, const QString& text)
 {
@@ -109,14 +108,13 @@ int runImport(platform::Registry& reg, const QString& file)
         fail(QStringLiteral("cannot read %1: %2").arg(file, in.errorString()));
         return kFailure;
     }
-    if (in.size() > kMaxImportSize) {
-        fail(QStringLiteral("%1 is too large for a registry file").arg(file));
-        return kFailure;
-    }
-    const regfile::Parsed parsed = regfile::parse(in.readAll());
+    // One byte past the bound is enough for the reader to refuse a file that is too large.
+    const regfile::Parsed parsed = regfile::parse(in.read(regfile::kMaxFileBytes + 1));
     if (!parsed.problems.empty()) {
-        for (const regfile::Problem& p : parsed.problems)
-            say(stderr, QStringLiteral("%1:%2: %3: %4\n").arg(file).arg(p.line).arg(p.reason, p.text));
+        for (const regfile::Problem& p : parsed.problems) {
+            const QString where = QStringLiteral("%1:%2: %3").arg(file).arg(p.line).arg(p.reason);
+            say(stderr, (p.text.isEmpty() ? where : where + QStringLiteral(": ") + p.text) + QLatin1Char('\n'));
+        }
         fail(QStringLiteral("%1 was refused; nothing was imported").arg(file));
         return kFailure;
     }

@@ -2,6 +2,8 @@
 
 #include "platform/picture/Picture.h"
 
+#include <QtEndian>
+
 using picture_test::Files;
 using platform::Picture;
 
@@ -45,6 +47,25 @@ TEST(PictureFailure, EachKindOfFailureIsReportedAndLeavesThePictureEmpty)
     Picture picture;
     EXPECT_FALSE(picture.loadFromFile(files.path("missing.jpg")));
     EXPECT_FALSE(picture.loadFromFile(files.path(".")));
+}
+
+TEST(PictureFailure, BmpWithoutTheRowsItStatesIsRefused)
+{
+    Files files;
+    // 24 bits, 5 pixels a row: 15 bytes and one of padding.
+    files.save("good.bmp", picture_test::quadrants(5, 8));
+    const QByteArray good = files.read("good.bmp");
+    const qsizetype rows = 16 * 8;
+    ASSERT_EQ(good.size(), 54 + rows);
+    Picture picture;
+    EXPECT_TRUE(picture.loadFromFile(files.write("no-last-padding.bmp", good.chopped(1))));
+    EXPECT_FALSE(picture.loadFromFile(files.write("row-missing.bmp", good.chopped(2))));
+    // A 95-byte file found by the fuzzer: 24576 x 4096 at one bit a pixel, no rows.
+    QByteArray tiny = good.left(62);
+    qToLittleEndian<qint32>(24576, tiny.data() + 18);
+    qToLittleEndian<qint32>(4096, tiny.data() + 22);
+    qToLittleEndian<quint16>(1, tiny.data() + 28);
+    EXPECT_FALSE(picture.loadFromFile(files.write("claims-rows.bmp", tiny)));
 }
 
 TEST(PictureFailure, OversizedBmpIsRefusedBeforeDecoding)

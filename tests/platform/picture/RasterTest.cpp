@@ -88,9 +88,9 @@ TEST(PictureBmp, OneBitBitmapKeepsItsTwoColours)
     EXPECT_EQ(image.pixelColor(12, 4), QColor(Qt::white));
 }
 
-TEST(PictureIco, TheLargestEntryIsShown)
+// An icon of three square entries in one colour each: 16 red, 48 green, 32 blue, in that order.
+QByteArray threeEntryIcon(Files& files)
 {
-    Files files;
     const struct {
         int size;
         Qt::GlobalColor colour;
@@ -103,12 +103,42 @@ TEST(PictureIco, TheLargestEntryIsShown)
         files.save(name, image);
         arguments << files.path(name);
     }
-    arguments << files.path("SEVERAL.ICO");
+    arguments << files.path("three.ico");
     picture_test::run("convert", arguments);
+    return files.read("three.ico");
+}
+
+TEST(PictureIco, TheLargestEntryIsShown)
+{
+    Files files;
     Picture picture;
-    ASSERT_TRUE(picture.loadFromFile(files.path("SEVERAL.ICO")));
+    ASSERT_TRUE(picture.loadFromFile(files.write("SEVERAL.ICO", threeEntryIcon(files))));
     EXPECT_EQ(picture.size(), QSize(48, 48));
     EXPECT_EQ(picture.render(QSize(48, 48)).pixelColor(24, 24), QColor(Qt::green));
+}
+
+TEST(PictureIco, EntriesOutsideTheFileAreNeverRead)
+{
+    Files files;
+    const QByteArray icon = threeEntryIcon(files);
+    const int greenEntry = 6 + 16;
+    // The largest entry's image said to start past the end, or to run past it: the next largest shows.
+    for (const auto& [field, value] : {std::pair{12, quint32(icon.size())}, std::pair{8, quint32(icon.size())}}) {
+        QByteArray damaged = icon;
+        qToLittleEndian<quint32>(value, damaged.data() + greenEntry + field);
+        Picture picture;
+        ASSERT_TRUE(picture.loadFromFile(files.write("damaged.ico", damaged)));
+        EXPECT_EQ(picture.size(), QSize(32, 32));
+        EXPECT_EQ(picture.render(QSize(32, 32)).pixelColor(16, 16), QColor(Qt::blue));
+    }
+    // A directory claiming more entries than the file has room for is refused as a whole.
+    QByteArray tooMany = icon;
+    qToLittleEndian<quint16>(quint16((icon.size() - 6) / 16 + 1), tooMany.data() + 4);
+    const QByteArray tiny("\0\0\1\0\x04\xeb\0\0", 8); // 60164 entries claimed in 8 bytes
+    for (const QByteArray& bytes : {tooMany, tiny}) {
+        Picture picture;
+        EXPECT_FALSE(picture.loadFromFile(files.write("claims.ico", bytes)));
+    }
 }
 
 TEST(PictureDraw, CopiesShareAndStretchSmoothlyIntoTheTarget)

@@ -321,6 +321,8 @@ TEST_F(RegFileTest, BrokenLinesAreNamed)
         {header + "\"a\"=\"x\" junk\r\n", 4, "cannot be read"},
         {header + "\"a\\q\"=\"x\"\r\n", 4, "a backslash in a name"},
         {header + "\"\"=\"x\"\r\n", 4, "written @"},
+        {header + "\"a\rb\"=\"x\"\r\n", 4, "a value name holds a line break"}, // a lone carriage return
+        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\a\rb]\r\n", 4, "a key name holds a line break"},
         {"Windows Registry Editor Version 5.00\r\n\"a\"=\"x\"\r\n", 2, "a value before any key"},
         {header + "[-HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Рисунки]\r\n\"a\"=\"x\"\r\n", 5, "being removed"},
         {QByteArray("\xff\xfe\x57", 3), 1, "neither UTF-16 nor UTF-8"},
@@ -368,6 +370,59 @@ TEST_F(RegFileTest, AFileWithAnyBrokenLineWritesNothing)
     EXPECT_TRUE(r.err.contains(QStringLiteral("bad.reg:11: the value's data cannot be read: \"pict1\"=hex:0g"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was imported")));
     EXPECT_EQ(dump(*store("s.sqlite3")), before);
+}
+
+TEST_F(RegFileTest, ImportsPastTheBoundsAreRefusedWhole)
+{
+    {
+        auto reg = store("s.sqlite3");
+        ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Настройка"), true));
+        reg->WriteInteger(QStringLiteral("slowly"), 1);
+    }
+    const QStringList before = dump(*store("s.sqlite3"));
+    const QByteArray header = "Windows Registry Editor Version 5.00\r\n\r\n";
+    const QByteArray game = "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки]\r\n";
+    const QByteArray deepKey = "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки" + QByteArray("\\k").repeated(510) + "]\r\n";
+    QByteArray hexValue = "\"big\"=hex:00";
+    for (qsizetype i = 0; i < regfile::kMaxValueBytes; ++i)
+        hexValue += ",00";
+    const QByteArray tooLong = header + game + "\"s\"=\"" + QByteArray(regfile::kMaxValueBytes / 2, 'x') + "\"\r\n";
+    struct Case {
+        const char* name;
+        QByteArray file;
+        qint64 size; // the file is filled up with zeros to this size
+        const char* said;
+    };
+    const Case cases[] = {
+        {"big.reg", header + game, regfile::kMaxFileBytes + 1, "big.reg:1: the file is larger than 64 MiB\n"},
+        {"deep.reg", header + deepKey, 0,
+         "deep.reg:3: the key lies more than 512 levels deep: [HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\k\\k\\k"},
+        {"hex.reg", header + game + hexValue + "\r\n", 0, "hex.reg:4: the value is larger than 1 MiB: \"big\"=hex:00,00,00"},
+        {"text.reg", tooLong, 0, "text.reg:4: the value is larger than 1 MiB: \"s\"=\"xxx"},
+        {"utf8.reg", header + game + "\"a\"=\"\xd0\"\r\n", 0, "utf8.reg:1: the file is neither UTF-16 nor UTF-8 nor a REGEDIT4 file\n"},
+        {"utf16.reg", QByteArray("\xff\xfeW\0i\0n", 7), 0, "utf16.reg:1: the file is neither UTF-16 nor UTF-8 nor a REGEDIT4 file\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = write(c.name, c.file);
+        if (c.size) {
+            ASSERT_TRUE(QFile::resize(file, c.size)); // sparse: costs no disk
+        }
+        const ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), file});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.said))) << r.err.left(400).toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("was refused; nothing was imported\n"))) << r.err.right(200).toStdString();
+        EXPECT_EQ(dump(*store("s.sqlite3")), before);
+    }
+
+    // Right at the bounds an import goes through: 512 levels, a value of exactly 1 MiB.
+    QByteArray atBounds = header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки" + QByteArray("\\k").repeated(509) + "]\r\n";
+    atBounds += "\"big\"=hex:00" + QByteArray(",00").repeated(regfile::kMaxValueBytes - 1) + "\r\n";
+    const ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), write("bounds.reg", atBounds)});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    auto reg = store("s.sqlite3");
+    ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\k").repeated(509), false));
+    EXPECT_EQ(reg->readValue(QStringLiteral("big"))->data.size(), regfile::kMaxValueBytes);
 }
 
 TEST_F(RegFileTest, ImportRemovesKeysAndValuesMarkedForRemoval)
