@@ -1,0 +1,34 @@
+# Sourced by the benchmark scripts: an Xvfb of their own with openbox, as the game runs
+# under a window manager, and a scratch HOME in $tmp. start_xserver WxH starts one and
+# exports DISPLAY; stop_xserver stops it; both are stopped when the script exits.
+tmp=$(mktemp -d)
+xvfb="" wm=""
+
+stop_xserver() {
+    local pid
+    for pid in $wm $xvfb; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    xvfb="" wm=""
+}
+trap 'stop_xserver; rm -rf "$tmp"' EXIT
+
+start_xserver() {
+    rm -f "$tmp/displayfd"
+    mkfifo "$tmp/displayfd"
+    Xvfb -displayfd 9 -screen 0 "${1}x24" -nolisten tcp 9>"$tmp/displayfd" >"$tmp/xvfb.log" 2>&1 &
+    xvfb=$!
+    local number=""
+    read -r -t 20 number <"$tmp/displayfd" || true
+    [ -n "$number" ] || { echo "Xvfb did not start: $(cat "$tmp/xvfb.log")" >&2; exit 1; }
+    export DISPLAY=":$number"
+    if command -v openbox >/dev/null; then
+        HOME="$tmp" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+        wm=$!
+        for _ in $(seq 200); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.05
+        done
+    fi
+}
