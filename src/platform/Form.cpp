@@ -171,17 +171,19 @@ QPoint Form::centredOnScreen() const
 
 QMargins Form::frameExtents() const
 {
+    // A borderless window has no frame, whatever Qt makes of the window manager's
+    // reparenting in the moment after a move.
+    if (border_ == FormBorder::None)
+        return {};
     if (testAttribute(Qt::WA_Mapped)) {
         const QRect frame = frameGeometry();
         const QRect client = geometry();
         const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
                              frame.right() - client.right(), frame.bottom() - client.bottom());
         // Qt learns the frame a moment after mapping; until then ask the window manager.
-        if (!known.isNull() || border_ == FormBorder::None)
+        if (!known.isNull())
             return known;
     }
-    if (border_ == FormBorder::None)
-        return {};
     return Screen::requestFrameExtents(const_cast<Form*>(this));
 }
 
