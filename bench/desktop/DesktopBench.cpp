@@ -8,28 +8,20 @@
 // DISPLAY set to a running server.
 #include "app/Form1.h"
 #include "app/Windows.h"
-#include "platform/Application.h"
 #include "platform/DesktopGrab.h"
-#include "platform/Font.h"
 #include "platform/Screen.h"
+#include "XServerBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <string>
-#include <unistd.h>
-#include <utility>
-#include <vector>
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 struct Game {
     app::TForm1* form = nullptr;
@@ -53,32 +45,6 @@ struct Game {
         QApplication::processEvents();
         platform::Screen::sync();
     }
-};
-
-class FrameShareReporter : public benchmark::ConsoleReporter {
-public:
-    FrameShareReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0 && run.aggregate_unit != benchmark::kPercentage)
-                shares_.emplace_back(run.benchmark_name(),
-                                     run.real_accumulated_time / double(run.iterations) / kFrameSeconds);
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nScreen %d x %d; share of one 60 Hz display frame (16.7 ms):\n",
-                    platform::Screen::Width(), platform::Screen::Height());
-        for (const auto& [name, share] : shares_)
-            std::printf("  %-40s %.3f\n", name.c_str(), share);
-    }
-
-private:
-    std::vector<std::pair<std::string, double>> shares_;
 };
 
 // One round trip to the server: the floor of anything shown.
@@ -127,26 +93,16 @@ BENCHMARK(BM_DesktopCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "desktop_bench needs an X server: run it through bench/run-desktop.sh or with DISPLAY set\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    platform::Application::setTestMode(true);
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    const auto wait = platform::Screen::settleTime();
-    platform::Screen::setSettleTime(std::chrono::milliseconds(0));
-    std::printf("left out of every figure: the wait of %lld ms for the windows beneath\n",
-                static_cast<long long>(wait.count()));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    FrameShareReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    const auto print = [](const bench::RunSeconds& runs) {
+        std::printf("\nScreen %d x %d; share of one 60 Hz display frame (16.7 ms):\n", platform::Screen::Width(),
+                    platform::Screen::Height());
+        for (const auto& [name, seconds] : runs)
+            std::printf("  %-40s %.3f\n", name.c_str(), seconds / bench::kFrameSeconds);
+    };
+    return bench::runOnXServer(argc, argv, "desktop_bench", "bench/run-desktop.sh", print, [] {
+        const auto wait = platform::Screen::settleTime();
+        platform::Screen::setSettleTime(std::chrono::milliseconds(0));
+        std::printf("left out of every figure: the wait of %lld ms for the windows beneath\n",
+                    static_cast<long long>(wait.count()));
+    });
 }

@@ -10,16 +10,13 @@
 #include "app/Form1.h"
 #include "app/Windows.h"
 #include "core/Board.h"
-#include "platform/Application.h"
-#include "platform/Font.h"
 #include "platform/Screen.h"
+#include "XServerBench.h"
 #include "records/Moved.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -28,13 +25,9 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <unistd.h>
-#include <utility>
-#include <vector>
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // The game's windows with the tiles in flight; in the picture case the cells are large
 // and every tile shows a part of a photo.
@@ -113,33 +106,6 @@ double intervalOf(const std::string& name)
     return 0;
 }
 
-class ShareReporter : public benchmark::ConsoleReporter {
-public:
-    ShareReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0 && run.aggregate_unit != benchmark::kPercentage &&
-                run.aggregate_name != "stddev")
-                seconds_.emplace_back(run.benchmark_name(), run.real_accumulated_time / double(run.iterations));
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nShare of one 60 Hz display frame (16.7 ms) and of the tick's own interval:\n");
-        std::printf("  %-44s %8s %10s\n", "", "frame", "interval");
-        for (const auto& [name, seconds] : seconds_)
-            std::printf("  %-44s %8.4f %10.4f\n", name.c_str(), seconds / kFrameSeconds,
-                        seconds / intervalOf(name));
-    }
-
-private:
-    std::vector<std::pair<std::string, double>> seconds_;
-};
-
 // What every tick pays whatever it draws: one round trip to the server.
 void BM_SyncOnly(benchmark::State& state)
 {
@@ -185,27 +151,11 @@ BENCHMARK(BM_ReturnTick_256x192_Picture)->UseRealTime()->Unit(benchmark::kMicros
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "flight_bench needs an X server: run it with DISPLAY set, under "
-                             "`xvfb-run -a`, or through bench/run-flight.sh\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    platform::Application::setTestMode(true);
-    // The game's registry store of this run is a throwaway one.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        std::fprintf(stderr, "note: running on the %s platform, not xcb: sync() does nothing there\n",
-                     qPrintable(QGuiApplication::platformName()));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ShareReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOnXServer(argc, argv, "flight_bench", "bench/run-flight.sh", [](const bench::RunSeconds& runs) {
+        std::printf("\nShare of one 60 Hz display frame (16.7 ms) and of the tick's own interval:\n");
+        std::printf("  %-44s %8s %10s\n", "", "frame", "interval");
+        for (const auto& [name, seconds] : runs)
+            std::printf("  %-44s %8.4f %10.4f\n", name.c_str(), seconds / bench::kFrameSeconds,
+                        seconds / intervalOf(name));
+    });
 }

@@ -10,15 +10,12 @@
 #include "app/Form1.h"
 #include "app/Windows.h"
 #include "core/Board.h"
-#include "platform/Application.h"
-#include "platform/Font.h"
 #include "platform/Screen.h"
+#include "XServerBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -27,14 +24,9 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <string>
-#include <unistd.h>
-#include <utility>
-#include <vector>
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kTile = 15; // its right neighbour is the empty cell
 
 // The game's windows on screen, with cells of the given size; in the picture case every
@@ -108,33 +100,6 @@ struct Game {
     }
 };
 
-// The console report, followed by each figure as a share of one display frame.
-class FrameShareReporter : public benchmark::ConsoleReporter {
-public:
-    FrameShareReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            // The coefficient of variation is a percentage already.
-            if (!run.error_occurred && run.iterations > 0 && run.aggregate_unit != benchmark::kPercentage)
-                shares_.emplace_back(run.benchmark_name(),
-                                     run.real_accumulated_time / double(run.iterations) / kFrameSeconds);
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nShare of one 60 Hz display frame (16.7 ms) per step:\n");
-        for (const auto& [name, share] : shares_)
-            std::printf("  %-48s %.4f\n", name.c_str(), share);
-    }
-
-private:
-    std::vector<std::pair<std::string, double>> shares_;
-};
-
 // What every step pays whatever it draws: one round trip to the server.
 void BM_SyncOnly(benchmark::State& state)
 {
@@ -169,28 +134,9 @@ BENCHMARK(BM_SlideStep_256x192_Picture)->UseRealTime()->Unit(benchmark::kMicrose
 
 int main(int argc, char** argv)
 {
-    // The steps are measured against a real X server, as the game runs.
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "slide_bench needs an X server: run it with DISPLAY set, under "
-                             "`xvfb-run -a`, or through bench/run-slide.sh\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    platform::Application::setTestMode(true);
-    // The game's registry store of this run is a throwaway one.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        std::fprintf(stderr, "note: running on the %s platform, not xcb: sync() does nothing there\n",
-                     qPrintable(QGuiApplication::platformName()));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    FrameShareReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOnXServer(argc, argv, "slide_bench", "bench/run-slide.sh", [](const bench::RunSeconds& runs) {
+        std::printf("\nShare of one 60 Hz display frame (16.7 ms) per step:\n");
+        for (const auto& [name, seconds] : runs)
+            std::printf("  %-48s %.4f\n", name.c_str(), seconds / bench::kFrameSeconds);
+    });
 }
