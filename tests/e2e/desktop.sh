@@ -32,20 +32,6 @@ choose_desktop() {
     choose_menu_item_by_keys 6
 }
 
-# Mean colour of a rectangle of a screenshot as "r g b", 0..255.
-mean_rgb() {
-    local image=$1
-    [[ $image == *.png ]] || image="xwd:$image"
-    convert "$image" -crop "${4}x${5}+${2}+${3}" +repage -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
-}
-near_rgb() {
-    local a=($1) b=($2) i
-    for i in 0 1 2; do
-        local d=$((a[i] - b[i]))
-        [ "${d#-}" -le 25 ] || return 1
-    done
-}
-
 # Which home cell (1..16) the tile standing in each cell shows, one a line in reading
 # order, read from the colour of a strip near its top-left corner (away from its number);
 # 0 where no block colour is seen.
@@ -57,7 +43,7 @@ cell_colours() {
         rgb=$(mean_rgb "$file" "$x" "$y" 60 30)
         found=0
         for c in $(seq 0 15); do
-            if near_rgb "$rgb" "${BLOCK_RGB[$c]}"; then found=$((c + 1)); break; fi
+            if near_rgb "$rgb" "${BLOCK_RGB[$c]}" 25; then found=$((c + 1)); break; fi
         done
         echo "$found"
     done

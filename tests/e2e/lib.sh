@@ -324,6 +324,23 @@ cells_are() {
     [ "$(cell_sigs "$LAST_SHOT")" = "$1" ]
 }
 
+# Mean colour of a rectangle of a screenshot (xwd, or a PNG) as "r g b", 0..255:
+# mean_rgb FILE X Y W H.
+mean_rgb() {
+    local image=$1
+    [[ $image == *.png ]] || image="xwd:$image"
+    convert "$image" -crop "${4}x${5}+${2}+${3}" +repage -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+}
+
+# near_rgb "R G B" "R G B" TOLERANCE: every channel within the tolerance.
+near_rgb() {
+    local a=($1) b=($2) i
+    for i in 0 1 2; do
+        local d=$((a[i] - b[i]))
+        [ "${d#-}" -le "$3" ] || return 1
+    done
+}
+
 # expect_eq ACTUAL EXPECTED MESSAGE
 expect_eq() {
     [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"

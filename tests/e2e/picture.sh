@@ -50,18 +50,6 @@ load_through_dialog() {
 main_size_is() { [ "$(win_geometry "$MAIN_WIN" | awk '{ print $3 "x" $4 }')" = "$1" ]; }
 main_on_screen() { main_window_shown && win_viewable "$MAIN_WIN"; }
 
-# Mean colour of a rectangle of a screenshot as "r g b", 0..255.
-mean_rgb() {
-    convert "xwd:$1" -crop "${4}x${5}+${2}+${3}" +repage -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
-}
-near_rgb() {
-    local a=($1) b=($2) i
-    for i in 0 1 2; do
-        local d=$((a[i] - b[i]))
-        [ "${d#-}" -le 40 ] || return 1
-    done
-}
-
 note "loading a JPEG through the dialog"
 load_through_dialog "$PICTURES/cells.jpg"
 wait_until 20 main_on_screen || fail "the board did not come back"
@@ -79,7 +67,7 @@ tiles_show_their_cells() {
     for n in 1 6 11 15; do
         x=$((CLIENT_X + 4 + ((n - 1) % 4) * 160 + 20))
         y=$((CLIENT_Y + 4 + ((n - 1) / 4) * 120 + 10))
-        near_rgb "$(mean_rgb "$file" "$x" "$y" 30 20)" "$(expected_rgb "${colours[$((n - 1))]}")" || return 1
+        near_rgb "$(mean_rgb "$file" "$x" "$y" 30 20)" "$(expected_rgb "${colours[$((n - 1))]}")" 40 || return 1
     done
 }
 wait_until 20 tiles_show_their_cells || fail "the tiles do not show their parts of the picture"
