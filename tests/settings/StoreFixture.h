@@ -46,17 +46,6 @@ protected:
         return store().GetKeyNames();
     }
 
-    // Exits the game and starts it again; `meanwhile` changes the store between runs.
-    void restart(const std::function<void()>& meanwhile = {})
-    {
-        platform::guarded([this] { form->FormDestroy(); });
-        app::destroyWindows();
-        if (meanwhile)
-            meanwhile();
-        app::createWindows();
-        form = app::Form1;
-        chasi = app::Chasi;
-    }
 
     void writeInKey(const QString& key, const std::function<void(platform::Registry&)>& write)
     {

@@ -34,15 +34,9 @@ struct BoardState {
 
 class PictureStyle : public GameFixture {
 protected:
-    QString save(const QString& name, const QImage& image)
-    {
-        const QString path = dir_.filePath(name);
-        EXPECT_TRUE(image.save(path));
-        return path;
-    }
     QString write(const QString& name, const QByteArray& bytes)
     {
-        const QString path = dir_.filePath(name);
+        const QString path = scratchPath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -54,24 +48,13 @@ protected:
                 form->outerPos(), positions(), form->standart->Checked, form->pict->Checked,
                 form->Previev->Visible};
     }
-    // Runs "Загрузить" with the player choosing `path` (empty: cancelled).
-    void loadThroughDialog(const QString& path)
-    {
-        platform::OpenDialog::executeHookForTests() = [path](platform::OpenDialog* dialog) {
-            dialog->FileName = path.isEmpty() ? dialog->FileName : path;
-            return !path.isEmpty();
-        };
-        form->LoadClick(form->Load);
-        platform::OpenDialog::executeHookForTests() = nullptr;
-    }
 
-    QTemporaryDir dir_;
 };
 
 TEST_F(PictureStyle, A640x480PictureIsShownUnscaled)
 {
     const QImage picture = gradient(640, 480);
-    form->ApplyPicture(save(QStringLiteral("p.bmp"), picture));
+    form->ApplyPicture(savePicture(QStringLiteral("p.bmp"), picture));
 
     EXPECT_EQ(form->Style, core::StylePicture);
     EXPECT_EQ(form->TileWidth, 160);
@@ -109,7 +92,7 @@ TEST_F(PictureStyle, ARunningGameGoesOnWithEveryTileInItsCell)
     form->NewClick(form->New);
     ASSERT_TRUE(app::GameRunning);
     const core::TilePositions before = positions();
-    form->ApplyPicture(save(QStringLiteral("p.bmp"), gradient(100, 50)));
+    form->ApplyPicture(savePicture(QStringLiteral("p.bmp"), gradient(100, 50)));
 
     EXPECT_EQ(form->TileWidth, 100); // 100 x 50 grows to 400 x 200
     EXPECT_EQ(form->TileHeight, 50);
@@ -123,7 +106,7 @@ TEST_F(PictureStyle, HintsFollowTheirModesAfterLoading)
 {
     form->PictShowNum = 4;  // numbers never
     form->PictShowPart = 0; // parts always
-    form->ApplyPicture(save(QStringLiteral("p.bmp"), gradient(640, 480)));
+    form->ApplyPicture(savePicture(QStringLiteral("p.bmp"), gradient(640, 480)));
     for (int n = 1; n <= 15; ++n) {
         EXPECT_TRUE(form->TileImages[n]->isVisible()) << n;
         EXPECT_FALSE(form->TileLabels[n]->isVisible()) << n;
@@ -133,7 +116,7 @@ TEST_F(PictureStyle, HintsFollowTheirModesAfterLoading)
 TEST_F(PictureStyle, ThePreviewHoldsThePictureAtItsPreviewSize)
 {
     // 1100 x 800 on the 1024 x 768 screen is shown at 918 x 667: cells 229 x 166.
-    form->ApplyPicture(save(QStringLiteral("big.bmp"), gradient(1100, 800)));
+    form->ApplyPicture(savePicture(QStringLiteral("big.bmp"), gradient(1100, 800)));
     EXPECT_EQ(app::Prev->ClientWidth(), 918);
     EXPECT_EQ(app::Prev->ClientHeight(), 667);
     EXPECT_EQ(form->TileWidth, 229);
@@ -148,7 +131,7 @@ TEST_F(PictureStyle, ThePreviewHoldsThePictureAtItsPreviewSize)
 
 TEST_F(PictureStyle, ThePictureOfTheDialogIsNotAppliedTwiceInARow)
 {
-    const QString path = save(QStringLiteral("p.bmp"), gradient(640, 480));
+    const QString path = savePicture(QStringLiteral("p.bmp"), gradient(640, 480));
     loadThroughDialog(path);
     ASSERT_EQ(form->Style, core::StylePicture);
     form->TileImages[1]->setBitmap(QImage()); // would be cut again by a second applying
@@ -165,7 +148,7 @@ TEST_F(PictureStyle, ACancelledDialogOrAMissingFileChangesNothing)
 {
     const BoardState before = state();
     loadThroughDialog(QString());
-    loadThroughDialog(dir_.filePath(QStringLiteral("gone.jpg")));
+    loadThroughDialog(scratchPath(QStringLiteral("gone.jpg")));
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(beeps().empty());
 }
@@ -176,20 +159,20 @@ TEST_F(PictureStyle, AFileThatCannotBeShownBeepsAndChangesNothing)
     tall.fill(Qt::red);
     QByteArray truncatedJpeg;
     {
-        const QString jpeg = save(QStringLiteral("whole.jpg"), gradient(300, 300));
+        const QString jpeg = savePicture(QStringLiteral("whole.jpg"), gradient(300, 300));
         QFile file(jpeg);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         truncatedJpeg = file.read(200);
     }
-    QDir(dir_.path()).mkdir(QStringLiteral("folder.bmp"));
+    QDir().mkpath(scratchPath(QStringLiteral("folder.bmp")));
     const QString cases[] = {
         write(QStringLiteral("empty.jpg"), {}),
         write(QStringLiteral("noise.bmp"), QByteArray(5000, 'x')),
         write(QStringLiteral("cut.jpg"), truncatedJpeg),
-        save(QStringLiteral("picture.png"), gradient(64, 64)), // no decoder for the extension
-        save(QStringLiteral("tall.bmp"), tall),
-        dir_.filePath(QStringLiteral("folder.bmp")),
-        dir_.filePath(QStringLiteral("vanished.jpg")),
+        savePicture(QStringLiteral("picture.png"), gradient(64, 64)), // no decoder for the extension
+        savePicture(QStringLiteral("tall.bmp"), tall),
+        scratchPath(QStringLiteral("folder.bmp")),
+        scratchPath(QStringLiteral("vanished.jpg")),
     };
 
     // First in the standard style, then over a good picture.
@@ -204,6 +187,6 @@ TEST_F(PictureStyle, AFileThatCannotBeShownBeepsAndChangesNothing)
             EXPECT_FALSE(app::Prev->isVisible());
             EXPECT_TRUE(app::Prev->PrevIm->isEmpty());
         }
-        form->ApplyPicture(save(QStringLiteral("good.bmp"), gradient(640, 480)));
+        form->ApplyPicture(savePicture(QStringLiteral("good.bmp"), gradient(640, 480)));
     }
 }

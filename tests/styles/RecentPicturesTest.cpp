@@ -43,23 +43,8 @@ QImage plain(QRgb colour)
 
 class RecentPictures : public GameFixture {
 protected:
-    QString save(const QString& name, const QImage& image)
-    {
-        const QString path = dir_.filePath(name);
-        EXPECT_TRUE(image.save(path));
-        return path;
-    }
-    QString picture(int n) { return save(QStringLiteral("p%1.bmp").arg(n), framed(64, 48, qRgb(n * 20, 0, 0), qRgb(0, 0, 255))); }
+    QString picture(int n) { return savePicture(QStringLiteral("p%1.bmp").arg(n), framed(64, 48, qRgb(n * 20, 0, 0), qRgb(0, 0, 255))); }
 
-    void loadThroughDialog(const QString& path)
-    {
-        platform::OpenDialog::executeHookForTests() = [path](platform::OpenDialog* dialog) {
-            dialog->FileName = path;
-            return true;
-        };
-        form->LoadClick(form->Load);
-        platform::OpenDialog::executeHookForTests() = nullptr;
-    }
 
     platform::MenuItem* entry(int k) const { return form->pict->Items(2 + k); }
     QImage iconOf(int k) const
@@ -75,21 +60,7 @@ protected:
         return n;
     }
 
-    // Exits as the program does and starts again, the icons made before returning.
-    void restart(const std::function<void()>& meanwhile = {})
-    {
-        platform::guarded([this] { form->FormDestroy(); });
-        app::destroyWindows();
-        if (meanwhile)
-            meanwhile();
-        app::createWindows();
-        form = app::Form1;
-        form->LoadIconsAtStartUp();
-        if (form->IconWorks)
-            form->IconWorks->finishAll();
-    }
 
-    QTemporaryDir dir_;
 };
 
 TEST_F(RecentPictures, FirstStartHasTenHiddenEntriesAndWritesAWhiteStrip)
@@ -135,8 +106,8 @@ TEST_F(RecentPictures, LoadedPicturesGoOnTopWithIconsAndTheEleventhDropsTheOldes
 
 TEST_F(RecentPictures, AKnownPathMovesItsEntryUpButAnotherLetterCaseIsANewEntry)
 {
-    const QString lower = save(QStringLiteral("a.bmp"), framed(40, 40, qRgb(200, 0, 0), qRgb(0, 200, 0)));
-    const QString upper = save(QStringLiteral("A.bmp"), framed(40, 40, qRgb(0, 0, 200), qRgb(0, 200, 0)));
+    const QString lower = savePicture(QStringLiteral("a.bmp"), framed(40, 40, qRgb(200, 0, 0), qRgb(0, 200, 0)));
+    const QString upper = savePicture(QStringLiteral("A.bmp"), framed(40, 40, qRgb(0, 0, 200), qRgb(0, 200, 0)));
     const QString other = picture(1);
     loadThroughDialog(lower);
     loadThroughDialog(other);
@@ -184,7 +155,7 @@ TEST_F(RecentPictures, AFailedLoadLeavesTheNewEntryOnTopWithoutIconOrMark)
 {
     const QString good = picture(1);
     loadThroughDialog(good);
-    const QString damaged = dir_.filePath(QStringLiteral("damaged.jpg"));
+    const QString damaged = scratchPath(QStringLiteral("damaged.jpg"));
     QFile file(damaged);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("\xFF\xD8\xFF\xE0 not really a JPEG");
@@ -205,21 +176,21 @@ TEST_F(RecentPictures, AFailedLoadLeavesTheNewEntryOnTopWithoutIconOrMark)
 TEST_F(RecentPictures, TheIconIsThePictureInItsBoxOnTheButtonFace)
 {
     const QRgb red = qRgb(255, 0, 0);
-    loadThroughDialog(save(QStringLiteral("wide.bmp"), framed(640, 480, red, red)));
+    loadThroughDialog(savePicture(QStringLiteral("wide.bmp"), framed(640, 480, red, red)));
     const QImage icon = iconOf(1);
     ASSERT_EQ(icon.size(), QSize(32, 32));
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             ASSERT_EQ(icon.pixel(x, y), (y >= 4 && y < 28) ? red : buttonFace()) << x << "," << y;
 
-    loadThroughDialog(save(QStringLiteral("tall.bmp"), framed(480, 640, red, red)));
+    loadThroughDialog(savePicture(QStringLiteral("tall.bmp"), framed(480, 640, red, red)));
     EXPECT_EQ(iconOf(1).pixel(3, 16), buttonFace());
     EXPECT_EQ(iconOf(1).pixel(4, 16), red);
     EXPECT_EQ(iconOf(1).pixel(27, 16), red);
     EXPECT_EQ(iconOf(1).pixel(28, 16), buttonFace());
 
     // Too flat for the board, and too flat for a single row of its icon.
-    EXPECT_EQ(styles::makePictureIcon(save(QStringLiteral("flat.bmp"), framed(1000, 10, red, red)), buttonFace()),
+    EXPECT_EQ(styles::makePictureIcon(savePicture(QStringLiteral("flat.bmp"), framed(1000, 10, red, red)), buttonFace()),
               plain(buttonFace()));
 }
 
@@ -229,7 +200,7 @@ TEST_F(RecentPictures, ListAndIconsComeBackAfterARestartRecolouredToTheButtonFac
     // the button face after the restart, while the inside keeps its colour.
     const QRgb frame = qRgb(10, 20, 30);
     const QRgb inside = qRgb(200, 100, 50);
-    const QString square = save(QStringLiteral("square.bmp"), framed(64, 64, inside, frame));
+    const QString square = savePicture(QStringLiteral("square.bmp"), framed(64, 64, inside, frame));
     const QString wide = picture(1);
     loadThroughDialog(square);
     loadThroughDialog(wide);
@@ -348,7 +319,7 @@ TEST_F(RecentPictures, ABadIconFileIsTreatedAsMissing)
 TEST_F(RecentPictures, TheIconFileReplacesALinkAtItsNameInsteadOfWritingThroughIt)
 {
     form->LoadIconsAtStartUp();
-    const QString target = dir_.filePath(QStringLiteral("victim"));
+    const QString target = scratchPath(QStringLiteral("victim"));
     QFile victim(target);
     ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
     victim.write("keep me");

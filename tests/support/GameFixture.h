@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/System.h"
 #include "records/Moved.h"
+#include "styles/PictureIcons.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,43 @@ protected:
 
     core::TilePositions positions() const { return form->tilePositions(); }
 
+    // A file in the test's scratch folder; savePicture writes the image there.
+    QString scratchPath(const QString& name) const { return scratch_.filePath(name); }
+    QString savePicture(const QString& name, const QImage& image)
+    {
+        const QString path = scratchPath(name);
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        return path;
+    }
+
+    // Runs "Загрузить" with the player choosing `path`; an empty path is a cancelled dialog.
+    void loadThroughDialog(const QString& path)
+    {
+        platform::OpenDialog::executeHookForTests() = [path](platform::OpenDialog* dialog) {
+            if (!path.isEmpty())
+                dialog->FileName = path;
+            return !path.isEmpty();
+        };
+        form->LoadClick(form->Load);
+        platform::OpenDialog::executeHookForTests() = nullptr;
+    }
+
+    // Exits as the program does and starts again, the recent pictures' icons made before
+    // returning; `meanwhile` runs between the two runs (to change the store or the files).
+    void restart(const std::function<void()>& meanwhile = {})
+    {
+        platform::guarded([this] { form->FormDestroy(); });
+        app::destroyWindows();
+        if (meanwhile)
+            meanwhile();
+        app::createWindows();
+        form = app::Form1;
+        chasi = app::Chasi;
+        form->LoadIconsAtStartUp();
+        if (form->IconWorks)
+            form->IconWorks->finishAll();
+    }
+
     // Ends a victory flight as the player does, by a click on a flying tile, and runs
     // the glide home to its end.
     void landFlight()
@@ -85,6 +123,7 @@ protected:
 
 private:
     QTemporaryDir config_;
+    QTemporaryDir scratch_;
     std::mt19937 engine_;
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };
