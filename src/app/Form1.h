@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace platform {
+class Picture;
 class Registry;
 }
 namespace records {
@@ -108,12 +109,13 @@ public:
     // The list's part of loading through the dialog: true when an entry already names
     // the file and was chosen instead, which ends the loading.
     bool takeIntoRecentList(const QString& path);
-    // Gives the newest entry its icon when it has none, made from the file applied.
-    void iconForNewestEntry(const QString& path);
+    // Gives the newest entry its icon when it has none, made from the picture just
+    // applied (already decoded, so the file is not read again).
+    void iconForNewestEntry(const platform::Picture& picture);
     void SaveRecentList();
     QStringList recentPictures() const;
     // Recent pictures' icons: made off-screen, kept in the icon file between runs.
-    void MakePictureIcon(platform::MenuItem* entry, const QString& path);
+    void MakePictureIcon(platform::MenuItem* entry, const platform::Picture& picture);
     void RestoreIconsFromFile();
     void MakeMissingIcons();
     void SaveIconFile();

@@ -29,6 +29,13 @@ QImage makePictureIcon(const QString& path, QRgb background)
     };
     if (!picture.loadFromFile(path, drawSize))
         return {};
+    return pictureIcon(picture, background);
+}
+
+QImage pictureIcon(const platform::Picture& picture, QRgb background)
+{
+    if (picture.isEmpty())
+        return {};
     QImage icon(core::kIconSize, core::kIconSize, QImage::Format_RGB32);
     icon.fill(background);
     const core::Rect box = boxFor(picture.size());

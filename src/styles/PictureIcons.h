@@ -12,12 +12,20 @@
 template <typename T>
 class QFutureWatcher;
 
+namespace platform {
+class Picture;
+}
+
 namespace styles {
 
 // The icon of a picture file: `background` everywhere, the picture drawn stretched into
 // its icon box. Decodes a JPEG at the smallest DCT scale not below that box. Null when
 // the file cannot be decoded. Safe on any thread.
 QImage makePictureIcon(const QString& path, QRgb background);
+
+// The same from a picture already loaded (the one just applied to the board), so the
+// file is not decoded a second time. Null for an empty picture.
+QImage pictureIcon(const platform::Picture& picture, QRgb background);
 
 // A slot read back from the icon file: every pixel of its bottom-left pixel's colour
 // takes `background`, so a background saved under another colour scheme matches.

@@ -118,7 +118,7 @@ void TForm1::ApplyPicture(const QString& FileName)
     prev->show();
     prev->repaint();
 
-    iconForNewestEntry(FileName);
+    iconForNewestEntry(picture);
 
     const core::CellGrid cells = ResizeCells();
     Style = StylePicture;

@@ -5,6 +5,7 @@
 #include "app/Form1.h"
 #include "core/RecentIcons.h"
 #include "platform/Font.h"
+#include "platform/picture/Picture.h"
 #include "styles/IconFile.h"
 #include "styles/PictureIcons.h"
 
@@ -82,23 +83,23 @@ void TForm1::MakeMissingIcons()
     }
 }
 
-void TForm1::MakePictureIcon(platform::MenuItem* entry, const QString& path)
+void TForm1::MakePictureIcon(platform::MenuItem* entry, const platform::Picture& picture)
 {
-    const QImage icon = styles::makePictureIcon(path, buttonFace());
+    const QImage icon = styles::pictureIcon(picture, buttonFace());
     if (icon.isNull())
         return;
     entry->ImageIndex = ImageList1.Count();
     ImageList1.Add(icon);
 }
 
-void TForm1::iconForNewestEntry(const QString& path)
+void TForm1::iconForNewestEntry(const platform::Picture& picture)
 {
     if (pict->Count() <= kFirstRecentIndex)
         return;
     platform::MenuItem* newest = pict->Items(kFirstRecentIndex);
     if (ImageList1.valid(newest->ImageIndex))
         return;
-    MakePictureIcon(newest, path);
+    MakePictureIcon(newest, picture);
     for (int i = 0; i < pict->Count(); ++i)
         pict->Items(i)->Default = pict->Items(i) == newest;
 }
