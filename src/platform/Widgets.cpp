@@ -1,6 +1,7 @@
 #include "platform/Widgets.h"
 
 #include "platform/Application.h"
+#include "platform/ButtonGlyphs.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -211,9 +212,9 @@ bool ComboBox::containsExactly(const QString& text) const
 BitBtn::BitBtn(QWidget* parent, const QString& caption, Kind kind) : QPushButton(caption, parent)
 {
     if (kind == Kind::Ok)
-        setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton));
+        setIcon(buttonGlyph(ButtonGlyph::Ok));
     else if (kind == Kind::Cancel)
-        setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton));
+        setIcon(buttonGlyph(ButtonGlyph::Cancel));
     setMouseTracking(true);
     connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick)
