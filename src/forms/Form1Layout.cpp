@@ -18,7 +18,7 @@ void TForm1Layout::setupUi(platform::Form* form)
     form->setFontSpec(formFont);
 
     for (int i = 0; i < kMenuPictureCount; ++i)
-        ImageList1.Add(menuPicture(i));
+        ImageList1.AddDrawnLater([i] { return menuPicture(i); });
 
     PopupMenu1 = new platform::PopupMenu(form);
     PopupMenu1->Images = &ImageList1;

@@ -11,23 +11,37 @@
 #include <QStyleOptionMenuItem>
 #include <QPointer>
 
+#include <utility>
+
 namespace platform {
 
-void ImageList::Add(const QImage& image)
+namespace {
+
+QImage iconSized(const QImage& image)
 {
-    if (image.size() == QSize(kSize, kSize))
-        images_.push_back(image);
-    else
-        images_.push_back(image.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const int side = ImageList::kSize;
+    return image.size() == QSize(side, side) ? image
+                                             : image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+} // namespace
+
+void ImageList::Add(const QImage& image) { images_.push_back({iconSized(image), {}}); }
+
+void ImageList::AddDrawnLater(std::function<QImage()> draw) { images_.push_back({QImage(), std::move(draw)}); }
 
 void ImageList::Replace(int index, const QImage& image)
 {
-    if (!valid(index))
-        return;
-    images_[static_cast<size_t>(index)] = image.size() == QSize(kSize, kSize)
-        ? image
-        : image.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (valid(index))
+        images_[static_cast<size_t>(index)] = {iconSized(image), {}};
+}
+
+const QImage& ImageList::at(int index) const
+{
+    Entry& entry = images_.at(static_cast<size_t>(index));
+    if (entry.draw)
+        entry.image = iconSized(std::exchange(entry.draw, {})());
+    return entry.image;
 }
 
 MenuItem::MenuItem(QString caption, int imageIndex) : Caption(std::move(caption)), ImageIndex(imageIndex) {}

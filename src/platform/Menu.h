@@ -22,14 +22,21 @@ public:
 
     int Count() const { return static_cast<int>(images_.size()); }
     void Add(const QImage& image); // scaled to 32 x 32 if needed
+    // Takes a place now and draws its picture only when it is first asked for: the menu's
+    // own pictures are drawn on its first showing, not during the start-up.
+    void AddDrawnLater(std::function<QImage()> draw);
     // Puts a finished picture in a place reserved earlier; an index outside the list is ignored.
     void Replace(int index, const QImage& image);
-    const QImage& at(int index) const { return images_.at(static_cast<size_t>(index)); }
+    const QImage& at(int index) const;
     bool valid(int index) const { return index >= 0 && index < Count(); }
     QRgb BkColor = 0;
 
 private:
-    std::vector<QImage> images_;
+    struct Entry {
+        QImage image;
+        std::function<QImage()> draw; // set until the picture is drawn
+    };
+    mutable std::vector<Entry> images_;
 };
 
 class MenuItem {
