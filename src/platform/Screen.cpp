@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -137,14 +138,18 @@ QMargins Screen::requestFrameExtents(QWidget* window)
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
     XFlush(display);
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    // The window manager answers within a millisecond or two; look often, give up after 200 ms.
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
         if (auto margins = readFrameExtents(display, id, extents)) {
             known[key] = *margins;
             return *margins;
         }
-        QThread::msleep(4);
+        if (waited.hasExpired(200))
+            return {};
+        QThread::usleep(250);
     }
-    return {};
 }
 
 void Screen::keepOffTaskbar(QWidget* window)
