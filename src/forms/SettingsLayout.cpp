@@ -38,8 +38,6 @@ void TSettingsLayout::setupUi(platform::Form* form)
     formFont.Name = QStringLiteral("MS Sans Serif");
     formFont.Height = -11;
     form->setFontSpec(formFont);
-    // The controls are Qt's own widgets: they take the window font from the window.
-    form->setFont(formFont.toQFont());
 
     PageControl1 = new platform::PageControl(form);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

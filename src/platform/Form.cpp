@@ -22,6 +22,9 @@ Form::Form(FormBorder border, bool stayOnTop) : border_(border), stayOnTop_(stay
 {
     applyFlags();
     setAutoFillBackground(false);
+    // Qt's own controls on the window (tabs, buttons, edit boxes) take the window font,
+    // as controls do on the original platform.
+    setFont(font_.toQFont());
 }
 
 Form::~Form()
@@ -190,6 +193,7 @@ QMargins Form::frameExtents() const
 void Form::setFontSpec(const Font& font)
 {
     font_ = font;
+    setFont(font.toQFont());
     notifyFontFollowers(this);
     update();
 }
