@@ -32,8 +32,11 @@ void ImageList::AddDrawnLater(std::function<QImage()> draw) { images_.push_back(
 
 void ImageList::Replace(int index, const QImage& image)
 {
-    if (valid(index))
-        images_[static_cast<size_t>(index)] = {iconSized(image), {}};
+    if (!valid(index))
+        return;
+    images_[static_cast<size_t>(index)] = {iconSized(image), {}};
+    if (OnReplace)
+        OnReplace(index);
 }
 
 const QImage& ImageList::at(int index) const
@@ -210,8 +213,10 @@ QMenu* buildMenu(MenuItem& parentItem, const ImageList* images, QWidget* parent)
             action = menu->addAction(item->Caption);
             QObject::connect(action, &QAction::triggered, menu, [item] { item->Click(); });
         }
-        if (images && images->valid(item->ImageIndex))
+        if (images && images->valid(item->ImageIndex)) {
             action->setIcon(QIcon(QPixmap::fromImage(images->at(item->ImageIndex))));
+            action->setData(item->ImageIndex);
+        }
         action->setVisible(item->Visible);
         action->setEnabled(item->Enabled);
         if (item->Checked) {
@@ -247,12 +252,23 @@ void PopupMenu::popup(const QPoint& globalPos)
 {
     QMenu* menu = buildMenu(root_, Images, nullptr);
     open_ = menu;
+    // A picture finished while the menu is open (a recent picture's icon) shows at once.
+    std::function<void(int)> earlier;
+    if (Images) {
+        earlier = std::exchange(Images->OnReplace, [this, menu](int index) {
+            for (QAction* action : menu->findChildren<QAction*>())
+                if (action->data().isValid() && action->data().toInt() == index)
+                    action->setIcon(QIcon(QPixmap::fromImage(Images->at(index))));
+        });
+    }
     if (popupHookForTests()) {
         // Tests inspect the built menu instead of running its modal loop.
         popupHookForTests()(this);
     } else {
         menu->exec(globalPos);
     }
+    if (Images)
+        Images->OnReplace = std::move(earlier);
     open_ = nullptr;
     menu->deleteLater();
 }

@@ -30,6 +30,8 @@ public:
     const QImage& at(int index) const;
     bool valid(int index) const { return index >= 0 && index < Count(); }
     QRgb BkColor = 0;
+    // Told of every picture put in its place by Replace (an open menu shows it at once).
+    std::function<void(int index)> OnReplace;
 
 private:
     struct Entry {

@@ -57,3 +57,33 @@ TEST(Menu, ItemsCanBeInsertedMovedAndRemoved)
     root.Delete(0);
     EXPECT_EQ(root.Count(), 2);
 }
+
+// A recent picture's icon made while the menu is open shows in it at once, also in a
+// submenu; after the menu closes nothing listens any more.
+TEST(Menu, APictureFinishedWhileTheMenuIsOpenShowsAtOnce)
+{
+    ImageList images;
+    QImage grey(32, 32, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    images.Add(grey);
+    images.Add(grey);
+    PopupMenu popup;
+    popup.Images = &images;
+    MenuItem* sub = popup.Items().Add(std::make_unique<MenuItem>(QStringLiteral("Рисунок"), 0));
+    sub->Add(std::make_unique<MenuItem>(QStringLiteral("/картинки/кот.jpg"), 1));
+
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QRgb shown = 0, parentShown = 0;
+    PopupMenu::popupHookForTests() = [&](PopupMenu* opened) {
+        images.Replace(1, red);
+        QMenu* submenu = opened->openMenu()->actions()[0]->menu();
+        shown = submenu->actions()[0]->icon().pixmap(32, 32).toImage().pixel(16, 16);
+        parentShown = opened->openMenu()->actions()[0]->icon().pixmap(32, 32).toImage().pixel(16, 16);
+    };
+    popup.popup(QPoint(0, 0));
+    PopupMenu::popupHookForTests() = nullptr;
+    EXPECT_EQ(QColor(shown), QColor(Qt::red));
+    EXPECT_EQ(QColor(parentShown), QColor(Qt::gray));
+    EXPECT_FALSE(images.OnReplace);
+}
