@@ -18,6 +18,11 @@
 
 namespace platform {
 
+namespace {
+// Long enough for any window manager to have mapped a window it was asked to map.
+constexpr std::chrono::milliseconds kLostMappingCheck{150};
+} // namespace
+
 Form::Form(FormBorder border, bool stayOnTop) : border_(border), stayOnTop_(stayOnTop)
 {
     applyFlags();
@@ -266,6 +271,14 @@ void Form::prepareSecondaryWindow()
 
 void Form::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped)) {
+        waitUntilWithdrawn(this);
+        // Should the manager still lose the mapping, map the window once more.
+        QTimer::singleShot(kLostMappingCheck, this, [this] {
+            if (!(windowHandle() && windowHandle()->isExposed()))
+                remapIfLost(this);
+        });
+    }
     if (!event->spontaneous())
         prepareSecondaryWindow();
     if (!event->spontaneous() && pendingOuterPos_ && !testAttribute(Qt::WA_Mapped))

@@ -1,6 +1,8 @@
 #include "platform/WindowManager.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
@@ -11,10 +13,38 @@
 
 namespace platform {
 
-void keepOutOfTaskbarAndPager(QWidget* window)
+namespace {
+
+Display* x11Display()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* display = x11 ? x11->display() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+// The manager sets WM_STATE on a window it manages and removes it (or sets it to
+// Withdrawn, 0) once it has handled the window's unmapping.
+bool managedByWindowManager(Display* display, Window id)
+{
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool result = false;
+    if (XGetWindowProperty(display, id, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data) ==
+            Success &&
+        data && format == 32 && count >= 1)
+        result = reinterpret_cast<const long*>(data)[0] != 0;
+    if (data)
+        XFree(data);
+    return result;
+}
+
+} // namespace
+
+void keepOutOfTaskbarAndPager(QWidget* window)
+{
+    Display* display = x11Display();
     if (!display)
         return;
     const auto id = static_cast<Window>(window->winId());
@@ -43,6 +73,33 @@ void keepOutOfTaskbarAndPager(QWidget* window)
     XChangeProperty(display, id, netWmState, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
     XFlush(display);
+}
+
+void waitUntilWithdrawn(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId())
+        return;
+    const auto id = static_cast<Window>(window->internalWinId());
+    QElapsedTimer waited;
+    waited.start();
+    while (managedByWindowManager(display, id) && !waited.hasExpired(200))
+        QThread::usleep(250);
+}
+
+bool remapIfLost(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId() || !window->isVisible())
+        return false;
+    const auto id = static_cast<Window>(window->internalWinId());
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, id, &attributes) || attributes.map_state != IsUnmapped ||
+        managedByWindowManager(display, id))
+        return false;
+    XMapWindow(display, id);
+    XFlush(display);
+    return true;
 }
 
 } // namespace platform

@@ -8,4 +8,13 @@ namespace platform {
 // Call it before the window is mapped; without an X11 display it does nothing.
 void keepOutOfTaskbarAndPager(QWidget* window);
 
+// Waits (at most 200 ms) until the window manager has let go of a window that was just
+// hidden. A window mapped again before that may be withdrawn by the manager's late
+// handling of the hide, and then it never shows. Call it before mapping the window.
+void waitUntilWithdrawn(QWidget* window);
+
+// Maps again a window that Qt shows but that is neither mapped nor managed: its mapping
+// was lost in the manager's handling of an earlier hide. Returns whether it did.
+bool remapIfLost(QWidget* window);
+
 } // namespace platform
