@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <chrono>
+
 namespace platform {
 
 namespace {
@@ -28,7 +30,7 @@ Form::Form(FormBorder border, bool stayOnTop) : border_(border), stayOnTop_(stay
     applyFlags();
     setAutoFillBackground(false);
     // Qt's own controls on the window (tabs, buttons, edit boxes) take the window font,
-    // as controls do on the original platform.
+    // as the controls of a Windows form do.
     setFont(font_.toQFont());
 }
 
