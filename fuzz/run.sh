@@ -34,7 +34,10 @@ nice cmake --build build-fuzz --target "$binary" -j "${SDV_FUZZ_BUILD_JOBS:-2}"
 
 mkdir -p "fuzz-out/$target" fuzz-out/crashes
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
+# No allocation stacks while fuzzing: recording one for every allocation took a third of the
+# start-up target's time. To see them for a crash, run the binary on the saved input with
+# ASAN_OPTIONS=detect_leaks=0.
+export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:malloc_context_size=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 exec nice -n 19 "build-fuzz/fuzz/$binary" -max_total_time="$seconds" -timeout="${SDV_FUZZ_TIMEOUT:-60}" -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="fuzz-out/crashes/$target-" "$@" "fuzz-out/$target" "fuzz/corpus/$target"
