@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -42,7 +43,13 @@ bool managedByWindowManager(Display* display, Window id)
 
 } // namespace
 
-void keepOutOfTaskbarAndPager(QWidget* window)
+namespace {
+
+// Adds and removes states of a window that is not mapped; the window manager reads them
+// when it maps the window. Qt adds its own states to these when it maps the window, so
+// the states already there are kept.
+void changeStatesBeforeMapping(QWidget* window, std::initializer_list<const char*> add,
+                               std::initializer_list<const char*> remove)
 {
     Display* display = x11Display();
     if (!display)
@@ -50,8 +57,6 @@ void keepOutOfTaskbarAndPager(QWidget* window)
     const auto id = static_cast<Window>(window->winId());
     const Atom netWmState = XInternAtom(display, "_NET_WM_STATE", False);
 
-    // A window that is not mapped sets its own states; Qt adds its own to these when it
-    // maps the window, so the states already there are kept.
     std::vector<Atom> states;
     Atom type = None;
     int format = 0;
@@ -65,14 +70,34 @@ void keepOutOfTaskbarAndPager(QWidget* window)
     }
     if (data)
         XFree(data);
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+    const std::vector<Atom> before = states;
+    for (const char* name : add) {
         const Atom state = XInternAtom(display, name, False);
         if (std::find(states.begin(), states.end(), state) == states.end())
             states.push_back(state);
     }
+    for (const char* name : remove)
+        std::erase(states, XInternAtom(display, name, False));
+    if (states == before)
+        return;
     XChangeProperty(display, id, netWmState, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
     XFlush(display);
+}
+
+} // namespace
+
+void keepOutOfTaskbarAndPager(QWidget* window)
+{
+    changeStatesBeforeMapping(window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, {});
+}
+
+void setFullScreenState(QWidget* window, bool on)
+{
+    if (on)
+        changeStatesBeforeMapping(window, {"_NET_WM_STATE_FULLSCREEN"}, {});
+    else
+        changeStatesBeforeMapping(window, {}, {"_NET_WM_STATE_FULLSCREEN"});
 }
 
 void waitUntilWithdrawn(QWidget* window)
