@@ -176,8 +176,15 @@ void Form::keepPlaceAfterMapping(const QPoint& at)
     deadline.start(500); // also wakes the wait below should nothing else come
     while (isVisible() && !(windowHandle() && windowHandle()->isExposed()) && deadline.isActive())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    if (isVisible() && outerPos() != at)
-        moveTo(at);
+    if (!isVisible())
+        return;
+    const QMargins frame = frameExtents();
+    const QPoint place = clientOrigin(this).value_or(geometry().topLeft()) - QPoint(frame.left(), frame.top());
+    if (place == at)
+        return;
+    moveTo(at);
+    // Qt may still believe the window is where it asked for it, and then ask nothing.
+    requestClientPosition(this, at + QPoint(frame.left(), frame.top()));
 }
 
 QPoint Form::centredOnScreen() const
@@ -305,10 +312,16 @@ void Form::showEvent(QShowEvent* event)
     }
     if (!event->spontaneous())
         prepareSecondaryWindow();
-    // Every time: a window manager takes the states off a window it withdraws.
+    if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped) && border_ == FormBorder::None)
+        dropFrameExtents(this);
+    // Set before every mapping: a window manager takes the states off a window it
+    // withdraws.
     if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped) && (coversScreen_ || markedFullScreen_)) {
-        setFullScreenState(this, coversScreen_);
-        markedFullScreen_ = coversScreen_;
+        markedFullScreen_ = coversScreen_ && managerKeepsWindowTopsOnScreen();
+        if (markedFullScreen_)
+            markFullScreen(this);
+        else
+            clearFullScreenState(this);
     }
     if (!event->spontaneous() && pendingOuterPos_ && !testAttribute(Qt::WA_Mapped))
         moveTo(*pendingOuterPos_);

@@ -54,10 +54,11 @@ public:
     void moveTo(int left, int top);
     void moveTo(const QPoint& at) { moveTo(at.x(), at.y()); }
     QPoint outerPos() const;
-    // The window covers the whole screen, reaching a little beyond its edges. The
-    // window manager is told it is a full-screen window, which managers keep clear of
-    // their placement, work area and panels; the size and place stay the window's own.
-    // Takes effect when the window is next mapped.
+    // The window covers the whole screen, reaching a little beyond its edges; the size
+    // and place stay the window's own. Under a window manager that would move it down
+    // onto the screen (mutter), it is mapped as a full-screen window, which the manager
+    // leaves in place and keeps above its panels. Takes effect when the window is next
+    // mapped.
     void setCoversScreen(bool on) { coversScreen_ = on; }
     // Hides the window with no fade-out a compositing manager would show for a moment
     // after: a picture of the screen taken right after does not show it.

@@ -1,5 +1,6 @@
 #include "platform/WindowManager.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
@@ -92,12 +93,79 @@ void keepOutOfTaskbarAndPager(QWidget* window)
     changeStatesBeforeMapping(window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, {});
 }
 
-void setFullScreenState(QWidget* window, bool on)
+void clearFullScreenState(QWidget* window)
 {
-    if (on)
-        changeStatesBeforeMapping(window, {"_NET_WM_STATE_FULLSCREEN"}, {});
-    else
-        changeStatesBeforeMapping(window, {}, {"_NET_WM_STATE_FULLSCREEN"});
+    changeStatesBeforeMapping(window, {}, {"_NET_WM_STATE_FULLSCREEN"});
+}
+
+void markFullScreen(QWidget* window)
+{
+    changeStatesBeforeMapping(window, {"_NET_WM_STATE_FULLSCREEN"}, {});
+}
+
+bool managerKeepsWindowTopsOnScreen()
+{
+    Display* display = x11Display();
+    if (!display)
+        return false;
+    const Window root = DefaultRootWindow(display);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window manager = None;
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data && count == 1 && format == 32)
+        manager = static_cast<Window>(reinterpret_cast<const long*>(data)[0]);
+    if (data)
+        XFree(data);
+    if (manager == None)
+        return false;
+    QByteArray name;
+    data = nullptr;
+    if (XGetWindowProperty(display, manager, XInternAtom(display, "_NET_WM_NAME", False), 0, 64, False,
+                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after, &data) ==
+            Success &&
+        data && format == 8)
+        name = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+    if (data)
+        XFree(data);
+    // Mutter and the desktops built on it (GNOME Shell, Cinnamon's Muffin).
+    return name.contains("Mutter") || name.contains("GNOME Shell") || name.contains("Muffin");
+}
+
+std::optional<QPoint> clientOrigin(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId())
+        return std::nullopt;
+    int x = 0, y = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(display, static_cast<Window>(window->internalWinId()), DefaultRootWindow(display), 0,
+                               0, &x, &y, &child))
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
+void requestClientPosition(QWidget* window, const QPoint& at)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId())
+        return;
+    // Qt asks with static gravity: the position is the client area's, frame or not.
+    XMoveWindow(display, static_cast<Window>(window->internalWinId()), at.x(), at.y());
+    XFlush(display);
+}
+
+void dropFrameExtents(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId())
+        return;
+    XDeleteProperty(display, static_cast<Window>(window->internalWinId()),
+                    XInternAtom(display, "_NET_FRAME_EXTENTS", False));
+    XFlush(display);
 }
 
 void waitUntilWithdrawn(QWidget* window)
