@@ -183,8 +183,10 @@ void Form::keepPlaceAfterMapping(const QPoint& at)
     if (place == at)
         return;
     moveTo(at);
-    // Qt may still believe the window is where it asked for it, and then ask nothing.
-    requestClientPosition(this, at + QPoint(frame.left(), frame.top()));
+    // Qt may still believe a borderless window is where it asked for it, and then ask
+    // nothing (KWin first maps one larger than the screen at the screen's corner).
+    if (border_ == FormBorder::None)
+        requestClientPosition(this, at);
 }
 
 QPoint Form::centredOnScreen() const

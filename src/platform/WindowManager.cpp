@@ -153,7 +153,7 @@ void requestClientPosition(QWidget* window, const QPoint& at)
     Display* display = x11Display();
     if (!display || !window->internalWinId())
         return;
-    // Qt asks with static gravity: the position is the client area's, frame or not.
+    // Without a frame, the client area's place is the window's, whatever the gravity.
     XMoveWindow(display, static_cast<Window>(window->internalWinId()), at.x(), at.y());
     XFlush(display);
 }

@@ -29,7 +29,7 @@ bool managerKeepsWindowTopsOnScreen();
 // about a mapped window, which Qt learns a moment later. Nothing without X11.
 std::optional<QPoint> clientOrigin(QWidget* window);
 
-// Asks the window manager to put a mapped window's client area at a place on the screen.
+// Asks the window manager to put a mapped borderless window at a place on the screen.
 void requestClientPosition(QWidget* window, const QPoint& at);
 
 // Takes the frame extents the window manager last put on a window that is not mapped

@@ -92,7 +92,7 @@ start_wm() {
     case $wm in
     openbox) openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 & ;;
     mutter) mutter --x11 --replace --sm-disable >"$E2E_DIR/wm.log" 2>&1 & ;;
-    kwin) KWIN_COMPOSE=N kwin_x11 --replace >"$E2E_DIR/wm.log" 2>&1 & ;;
+    kwin) KWIN_COMPOSE=${KWIN_COMPOSE:-N} kwin_x11 --replace >"$E2E_DIR/wm.log" 2>&1 & ;;
     *) fail "unknown E2E_WM '$wm' (openbox, mutter or kwin)" ;;
     esac
     WM_PID=$!
