@@ -145,6 +145,14 @@ int Form::Height() const
 
 void Form::moveTo(int left, int top)
 {
+    if (border_ == FormBorder::None) {
+        // No frame: the client area is the whole window, so place it directly. Qt's
+        // move() would add the frame extents the window manager last put on the window,
+        // and mutter leaves those of its framed past on a window that lost its frame.
+        pendingOuterPos_ = testAttribute(Qt::WA_Mapped) ? std::nullopt : std::optional(QPoint(left, top));
+        setGeometry(left, top, width(), height());
+        return;
+    }
     if (testAttribute(Qt::WA_Mapped)) {
         pendingOuterPos_.reset();
         move(left, top);
@@ -170,8 +178,17 @@ void Form::keepPlaceAfterMapping(const QPoint& at)
     deadline.start(500); // also wakes the wait below should nothing else come
     while (isVisible() && !(windowHandle() && windowHandle()->isExposed()) && deadline.isActive())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    if (isVisible() && outerPos() != at)
-        moveTo(at);
+    if (!isVisible())
+        return;
+    const QMargins frame = frameExtents();
+    const QPoint place = clientOrigin(this).value_or(geometry().topLeft()) - QPoint(frame.left(), frame.top());
+    if (place == at)
+        return;
+    moveTo(at);
+    // Qt may still believe a borderless window is where it asked for it, and then ask
+    // nothing (KWin first maps one larger than the screen at the screen's corner).
+    if (border_ == FormBorder::None)
+        requestClientPosition(this, at);
 }
 
 QPoint Form::centredOnScreen() const
@@ -271,8 +288,24 @@ void Form::prepareSecondaryWindow()
     keepOutOfTaskbarAndPager(this);
 }
 
+void Form::hideAtOnce()
+{
+    if (isVisible() && testAttribute(Qt::WA_WState_Created)) {
+        // A compositing manager fades or shrinks a hidden window out over a few hundred
+        // milliseconds; a window made fully transparent first leaves nothing to see.
+        setWindowOpacity(0.0);
+        transparent_ = true;
+    }
+    hide();
+}
+
 void Form::showEvent(QShowEvent* event)
 {
+    // Before the mapping: the window comes back opaque.
+    if (!event->spontaneous() && transparent_) {
+        setWindowOpacity(1.0);
+        transparent_ = false;
+    }
     if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped)) {
         waitUntilWithdrawn(this);
         // Should the manager still lose the mapping, map the window once more.
@@ -283,6 +316,17 @@ void Form::showEvent(QShowEvent* event)
     }
     if (!event->spontaneous())
         prepareSecondaryWindow();
+    if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped) && border_ == FormBorder::None)
+        dropFrameExtents(this);
+    // Set before every mapping: a window manager takes the states off a window it
+    // withdraws.
+    if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped) && (coversScreen_ || markedFullScreen_)) {
+        markedFullScreen_ = coversScreen_ && managerKeepsWindowTopsOnScreen();
+        if (markedFullScreen_)
+            markFullScreen(this);
+        else
+            clearFullScreenState(this);
+    }
     if (!event->spontaneous() && pendingOuterPos_ && !testAttribute(Qt::WA_Mapped))
         moveTo(*pendingOuterPos_);
     // A window without a caption is named after the application in the task bar,

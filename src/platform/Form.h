@@ -54,6 +54,15 @@ public:
     void moveTo(int left, int top);
     void moveTo(const QPoint& at) { moveTo(at.x(), at.y()); }
     QPoint outerPos() const;
+    // The window covers the whole screen, reaching a little beyond its edges; the size
+    // and place stay the window's own. Under a window manager that would move it down
+    // onto the screen (mutter), it is mapped as a full-screen window, which the manager
+    // leaves in place and keeps above its panels. Takes effect when the window is next
+    // mapped.
+    void setCoversScreen(bool on) { coversScreen_ = on; }
+    // Hides the window with no fade-out a compositing manager would show for a moment
+    // after: a picture of the screen taken right after does not show it.
+    void hideAtOnce();
     // Waits (events other than user input go on) until the shown window is mapped, then
     // puts it back at `at` should the window manager have placed it elsewhere, as one
     // may with a window that does not fit on the screen.
@@ -114,6 +123,11 @@ private:
     // Where moveTo put the frame before the window was mapped: applied again when it
     // is shown, since the first mapping may otherwise let the window manager choose.
     std::optional<QPoint> pendingOuterPos_;
+    // Made transparent by hideAtOnce: opaque again when next shown.
+    bool transparent_ = false;
+    bool coversScreen_ = false;
+    // Whether the window carries the full-screen state the window manager was told of.
+    bool markedFullScreen_ = false;
     bool dragAnywhere_ = false;
     QPoint dragOffset_;
     bool manualDrag_ = false;

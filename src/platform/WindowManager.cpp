@@ -1,11 +1,13 @@
 #include "platform/WindowManager.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -42,7 +44,13 @@ bool managedByWindowManager(Display* display, Window id)
 
 } // namespace
 
-void keepOutOfTaskbarAndPager(QWidget* window)
+namespace {
+
+// Adds and removes states of a window that is not mapped; the window manager reads them
+// when it maps the window. Qt adds its own states to these when it maps the window, so
+// the states already there are kept.
+void changeStatesBeforeMapping(QWidget* window, std::initializer_list<const char*> add,
+                               std::initializer_list<const char*> remove)
 {
     Display* display = x11Display();
     if (!display)
@@ -50,8 +58,6 @@ void keepOutOfTaskbarAndPager(QWidget* window)
     const auto id = static_cast<Window>(window->winId());
     const Atom netWmState = XInternAtom(display, "_NET_WM_STATE", False);
 
-    // A window that is not mapped sets its own states; Qt adds its own to these when it
-    // maps the window, so the states already there are kept.
     std::vector<Atom> states;
     Atom type = None;
     int format = 0;
@@ -65,13 +71,100 @@ void keepOutOfTaskbarAndPager(QWidget* window)
     }
     if (data)
         XFree(data);
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+    const std::vector<Atom> before = states;
+    for (const char* name : add) {
         const Atom state = XInternAtom(display, name, False);
         if (std::find(states.begin(), states.end(), state) == states.end())
             states.push_back(state);
     }
+    for (const char* name : remove)
+        std::erase(states, XInternAtom(display, name, False));
+    if (states == before)
+        return;
     XChangeProperty(display, id, netWmState, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
+    XFlush(display);
+}
+
+} // namespace
+
+void keepOutOfTaskbarAndPager(QWidget* window)
+{
+    changeStatesBeforeMapping(window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, {});
+}
+
+void clearFullScreenState(QWidget* window)
+{
+    changeStatesBeforeMapping(window, {}, {"_NET_WM_STATE_FULLSCREEN"});
+}
+
+void markFullScreen(QWidget* window)
+{
+    changeStatesBeforeMapping(window, {"_NET_WM_STATE_FULLSCREEN"}, {});
+}
+
+bool managerKeepsWindowTopsOnScreen()
+{
+    Display* display = x11Display();
+    if (!display)
+        return false;
+    const Window root = DefaultRootWindow(display);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window manager = None;
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data && count == 1 && format == 32)
+        manager = static_cast<Window>(reinterpret_cast<const long*>(data)[0]);
+    if (data)
+        XFree(data);
+    if (manager == None)
+        return false;
+    QByteArray name;
+    data = nullptr;
+    if (XGetWindowProperty(display, manager, XInternAtom(display, "_NET_WM_NAME", False), 0, 64, False,
+                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after, &data) ==
+            Success &&
+        data && format == 8)
+        name = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+    if (data)
+        XFree(data);
+    // Mutter and the desktops built on it (GNOME Shell, Cinnamon's Muffin).
+    return name.contains("Mutter") || name.contains("GNOME Shell") || name.contains("Muffin");
+}
+
+std::optional<QPoint> clientOrigin(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId())
+        return std::nullopt;
+    int x = 0, y = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(display, static_cast<Window>(window->internalWinId()), DefaultRootWindow(display), 0,
+                               0, &x, &y, &child))
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
+void requestClientPosition(QWidget* window, const QPoint& at)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId())
+        return;
+    // Without a frame, the client area's place is the window's, whatever the gravity.
+    XMoveWindow(display, static_cast<Window>(window->internalWinId()), at.x(), at.y());
+    XFlush(display);
+}
+
+void dropFrameExtents(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId())
+        return;
+    XDeleteProperty(display, static_cast<Window>(window->internalWinId()),
+                    XInternAtom(display, "_NET_FRAME_EXTENTS", False));
     XFlush(display);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 // What the game tells the window manager about a window beyond what Qt can say.
+#include <QPoint>
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -7,6 +10,32 @@ namespace platform {
 // Keeps a top-level window out of the task bar and the pager (the window switcher).
 // Call it before the window is mapped; without an X11 display it does nothing.
 void keepOutOfTaskbarAndPager(QWidget* window);
+
+// Takes the full-screen state off a window that is not mapped, should it still carry it
+// from its last mapping.
+void clearFullScreenState(QWidget* window);
+
+// Marks a window that is not mapped as a full-screen one.
+void markFullScreen(QWidget* window);
+
+// Whether the running window manager is mutter or built on it. Mutter keeps the top edge
+// of every ordinary window on the screen, whatever place the window asks for; a
+// full-screen window of a fixed size larger than the screen it leaves where it asks to
+// be. KWin instead gives a full-screen window the screen's size, whatever the window
+// allows, so the full-screen state is no general answer.
+bool managerKeepsWindowTopsOnScreen();
+
+// Where the X server has the window's client area, in screen coordinates: the truth
+// about a mapped window, which Qt learns a moment later. Nothing without X11.
+std::optional<QPoint> clientOrigin(QWidget* window);
+
+// Asks the window manager to put a mapped borderless window at a place on the screen.
+void requestClientPosition(QWidget* window, const QPoint& at);
+
+// Takes the frame extents the window manager last put on a window that is not mapped
+// off it. Mutter leaves those of a framed past on a window it maps without a frame, and
+// Qt would place the window as if it still had that frame.
+void dropFrameExtents(QWidget* window);
 
 // Waits (at most 200 ms) until the window manager has let go of a window that was just
 // hidden. A window mapped again before that may be withdrawn by the manager's late

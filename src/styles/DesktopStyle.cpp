@@ -18,7 +18,7 @@ public:
         : clock_(clock), wasShown_(clock->isVisible()), elapsed_(clock->ElapsedTime),
           time_(clock->TimPan->caption()), moves_(clock->Hod->caption()), place_(clock->outerPos())
     {
-        clock_->hide();
+        clock_->hideAtOnce();
     }
 
     void bringBack()
@@ -47,7 +47,7 @@ void TForm1::DesctClick(platform::MenuItem*)
 {
     const core::CellGrid cells = ResizeCells();
     ClockAside clock(Chasi);
-    hide();
+    hideAtOnce();
 
     const int cellWidth = platform::Screen::Width() / 4;
     const int cellHeight = platform::Screen::Height() / 4;
@@ -65,6 +65,7 @@ void TForm1::DesctClick(platform::MenuItem*)
     TileHeight = cellHeight;
     TileWidth = cellWidth;
     setBorder(platform::FormBorder::None);
+    setCoversScreen(true);
     setClientSize(4 * TileWidth + 8, 4 * TileHeight + 8);
     const QPoint place = centredOnScreen();
     moveTo(place);

@@ -126,6 +126,7 @@ void TForm1::ApplyPicture(const QString& FileName)
     TileHeight = preview.height() / 4;
     TileWidth = preview.width() / 4;
 
+    setCoversScreen(false);
     setBorder(platform::FormBorder::ToolWindow);
     setClientHeight(4 * TileHeight + 8);
     setClientWidth(4 * TileWidth + 8);

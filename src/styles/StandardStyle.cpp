@@ -21,6 +21,7 @@ void TForm1::standartClick(platform::MenuItem*)
     TileHeight = kStandardCell;
     TileWidth = kStandardCell;
 
+    setCoversScreen(false);
     setBorder(platform::FormBorder::ToolWindow);
     setClientSize(4 * kStandardCell + 8, 4 * kStandardCell + 8);
     moveTo(centredOnScreen());

@@ -107,7 +107,7 @@ for id in "${flying[@]}"; do
         grep -q "$want" <<<"$state" || fail "flight window $id lacks $want: $state"
     done
     xprop -id "$id" WM_HINTS | grep -q 'accepts input.*: False' || fail "flight window $id accepts the focus"
-    read -r left right top bottom < <(frame_extents "$id")
+    read -r left right top bottom < <(frame_extents "$id") || true
     expect_eq "${left:-0}${right:-0}${top:-0}${bottom:-0}" "0000" "frame of flight window $id"
 done
 

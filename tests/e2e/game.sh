@@ -53,7 +53,8 @@ for round in 1 2; do
     read -r x y w h < <(win_geometry "$CLOCK_WIN")
     expect_eq "$x,$y ${w}x$h" "$((SCREEN_W - 172)),0 172x61" "clock window's place and size"
     # The clock has no frame: its outer top-left is its client's.
-    read -r left right top bottom < <(frame_extents "$CLOCK_WIN")
+    # No frame extents at all is no frame either (mutter, KWin).
+    read -r left right top bottom < <(frame_extents "$CLOCK_WIN") || true
     expect_eq "${left:-0}${right:-0}${top:-0}${bottom:-0}" "0000" "clock window's frame"
     # A secondary window: above the main window and out of the task bar and the
     # switcher, at every showing (the window manager forgets states on hiding).

@@ -1,7 +1,7 @@
 # Shared helpers of the end-to-end tests: each test script sources this file with the
 # path of the built sdvigunki as its first argument.
 #
-# A test gets its own Xvfb (1024 x 768 x 24) on a free display, openbox, and a fresh
+# A test gets its own Xvfb (1024 x 768 x 24) on a free display, openbox (or E2E_WM), and a fresh
 # HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR in a temporary directory. Everything it
 # starts is stopped when the script exits, whatever the reason.
 #
@@ -85,10 +85,18 @@ start_x() {
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# E2E_WM picks the window manager: openbox (the default), or mutter or kwin (GNOME's and
+# KDE's X11 managers, an optional local check; the set-up script does not install them).
 start_wm() {
-    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+    local wm=${E2E_WM:-openbox}
+    case $wm in
+    openbox) openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 & ;;
+    mutter) mutter --x11 --replace --sm-disable >"$E2E_DIR/wm.log" 2>&1 & ;;
+    kwin) KWIN_COMPOSE=${KWIN_COMPOSE:-N} kwin_x11 --replace >"$E2E_DIR/wm.log" 2>&1 & ;;
+    *) fail "unknown E2E_WM '$wm' (openbox, mutter or kwin)" ;;
+    esac
     WM_PID=$!
-    wait_until 40 wm_running || fail "openbox did not start"
+    wait_until 40 wm_running || fail "$wm did not start: $(cat "$E2E_DIR/wm.log")"
 }
 
 # A fresh home for every run of the game: nothing left from an earlier test.
@@ -156,7 +164,7 @@ start_game() {
     "$GAME" >"$E2E_DIR/game.log" 2>&1 &
     GAME_PID=$!
     wait_until 40 main_window_shown || fail "the main window did not appear"
-    # Openbox gives the window its frame once it has managed it.
+    # The window manager gives the window its frame once it has managed it.
     wait_until 20 has_frame "$MAIN_WIN" || fail "the main window got no frame"
     read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
     wait_for_board_drawn
