@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -44,6 +45,30 @@ bool windowManagerRunning(Display* display)
     const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
                                           &type, &format, &count, &after, &data) == Success &&
                        count == 1;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+// Whether the running window manager says it tells a window its frame before mapping it
+// (KWin does not: asking it would only wait in vain).
+bool managerAnswersFrameRequests(Display* display)
+{
+    if (!windowManagerRunning(display))
+        return false;
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        found = std::find(atoms, atoms + count, request) != atoms + count;
+    }
     if (data)
         XFree(data);
     return found;
@@ -119,7 +144,7 @@ void Screen::sync()
 QMargins Screen::requestFrameExtents(QWidget* window)
 {
     Display* display = x11Display();
-    if (!display || !windowManagerRunning(display))
+    if (!display || !managerAnswersFrameRequests(display))
         return {};
     // The frame depends on the kind of window only: ask once per set of flags.
     static std::map<int, QMargins> known;
@@ -138,7 +163,8 @@ QMargins Screen::requestFrameExtents(QWidget* window)
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
     XFlush(display);
-    // The window manager answers within a millisecond or two; look often, give up after 200 ms.
+    // Openbox answers within a millisecond or two, mutter's first answer can take a
+    // quarter of a second: look often, give up after 400 ms.
     QElapsedTimer waited;
     waited.start();
     while (true) {
@@ -146,7 +172,7 @@ QMargins Screen::requestFrameExtents(QWidget* window)
             known[key] = *margins;
             return *margins;
         }
-        if (waited.hasExpired(200))
+        if (waited.hasExpired(400))
             return {};
         QThread::usleep(250);
     }
