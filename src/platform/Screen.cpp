@@ -14,6 +14,8 @@
 #include <map>
 #include <optional>
 
+// Xlib last: its macros clash with Qt's names.
+#include "platform/X11Properties.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -26,28 +28,11 @@ std::function<QImage()>& snapshotProvider()
     return provider;
 }
 
-Display* x11Display()
-{
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        return x11->display();
-    return nullptr;
-}
+Display* x11Display() { return x11::display(); }
 
 bool windowManagerRunning(Display* display)
 {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None)
-        return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                                          &type, &format, &count, &after, &data) == Success &&
-                       count == 1;
-    if (data)
-        XFree(data);
-    return found;
+    return x11::property32(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
 }
 
 // Whether the running window manager says it tells a window its frame before mapping it
@@ -56,41 +41,18 @@ bool managerAnswersFrameRequests(Display* display)
 {
     if (!windowManagerRunning(display))
         return false;
-    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
-    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool found = false;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type, &format,
-                           &count, &after, &data) == Success &&
-        data && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        found = std::find(atoms, atoms + count, request) != atoms + count;
-    }
-    if (data)
-        XFree(data);
-    return found;
+    const auto supported = x11::property32(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
+    const long request = static_cast<long>(XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False));
+    return std::find(supported.begin(), supported.end(), request) != supported.end();
 }
 
-std::optional<QMargins> readFrameExtents(Display* display, Window window, Atom extents)
+std::optional<QMargins> readFrameExtents(Display* display, Window window)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::optional<QMargins> result;
-    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
-        data && count == 4 && format == 32) {
-        const auto* v = reinterpret_cast<const long*>(data);
-        result = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
-                          static_cast<int>(v[3]));
-    }
-    if (data)
-        XFree(data);
-    return result;
+    const auto v = x11::property32(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (v.size() != 4)
+        return std::nullopt;
+    // left, right, top, bottom
+    return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
 }
 
 // About what a desktop needs to repaint what a window uncovers.
@@ -154,7 +116,6 @@ QMargins Screen::requestFrameExtents(QWidget* window)
 
     const auto id = static_cast<Window>(window->winId());
     const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = id;
@@ -168,7 +129,7 @@ QMargins Screen::requestFrameExtents(QWidget* window)
     QElapsedTimer waited;
     waited.start();
     while (true) {
-        if (auto margins = readFrameExtents(display, id, extents)) {
+        if (auto margins = readFrameExtents(display, id)) {
             known[key] = *margins;
             return *margins;
         }

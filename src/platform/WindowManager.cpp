@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <vector>
 
+// Xlib last: its macros clash with Qt's names.
+#include "platform/X11Properties.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -17,29 +19,14 @@ namespace platform {
 
 namespace {
 
-Display* x11Display()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
-}
+Display* x11Display() { return x11::display(); }
 
 // The manager sets WM_STATE on a window it manages and removes it (or sets it to
 // Withdrawn, 0) once it has handled the window's unmapping.
 bool managedByWindowManager(Display* display, Window id)
 {
-    const Atom wmState = XInternAtom(display, "WM_STATE", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool result = false;
-    if (XGetWindowProperty(display, id, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data) ==
-            Success &&
-        data && format == 32 && count >= 1)
-        result = reinterpret_cast<const long*>(data)[0] != 0;
-    if (data)
-        XFree(data);
-    return result;
+    const auto state = x11::property32(display, id, "WM_STATE", XInternAtom(display, "WM_STATE", False));
+    return !state.empty() && state[0] != 0;
 }
 
 } // namespace
@@ -56,21 +43,9 @@ void changeStatesBeforeMapping(QWidget* window, std::initializer_list<const char
     if (!display)
         return;
     const auto id = static_cast<Window>(window->winId());
-    const Atom netWmState = XInternAtom(display, "_NET_WM_STATE", False);
-
     std::vector<Atom> states;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, id, netWmState, 0, 1024, False, XA_ATOM, &type, &format, &count, &after, &data) ==
-            Success &&
-        data && type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        states.assign(atoms, atoms + count);
-    }
-    if (data)
-        XFree(data);
+    for (const long state : x11::property32(display, id, "_NET_WM_STATE", XA_ATOM))
+        states.push_back(static_cast<Atom>(state));
     const std::vector<Atom> before = states;
     for (const char* name : add) {
         const Atom state = XInternAtom(display, name, False);
@@ -81,7 +56,7 @@ void changeStatesBeforeMapping(QWidget* window, std::initializer_list<const char
         std::erase(states, XInternAtom(display, name, False));
     if (states == before)
         return;
-    XChangeProperty(display, id, netWmState, XA_ATOM, 32, PropModeReplace,
+    XChangeProperty(display, id, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
     XFlush(display);
 }
@@ -108,29 +83,11 @@ bool managerKeepsWindowTopsOnScreen()
     Display* display = x11Display();
     if (!display)
         return false;
-    const Window root = DefaultRootWindow(display);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    Window manager = None;
-    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-        data && count == 1 && format == 32)
-        manager = static_cast<Window>(reinterpret_cast<const long*>(data)[0]);
-    if (data)
-        XFree(data);
-    if (manager == None)
+    const auto manager = x11::property32(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (manager.size() != 1)
         return false;
-    QByteArray name;
-    data = nullptr;
-    if (XGetWindowProperty(display, manager, XInternAtom(display, "_NET_WM_NAME", False), 0, 64, False,
-                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after, &data) ==
-            Success &&
-        data && format == 8)
-        name = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
-    if (data)
-        XFree(data);
+    const QByteArray name = x11::property8(display, static_cast<Window>(manager[0]), "_NET_WM_NAME",
+                                           XInternAtom(display, "UTF8_STRING", False));
     // Mutter and the desktops built on it (GNOME Shell, Cinnamon's Muffin).
     return name.contains("Mutter") || name.contains("GNOME Shell") || name.contains("Muffin");
 }
