@@ -175,8 +175,9 @@ restart_game() {
     "$GAME" >"$E2E_DIR/game.log" 2>&1 &
     GAME_PID=$!
     wait_until 20 main_window_shown || fail "the main window did not appear"
-    read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
+    # The client area's place counts once the window manager has framed the window.
     wait_until 10 has_frame "$MAIN_WIN" || fail "the main window got no frame"
+    read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
     wait_for_board_drawn
 }
 

@@ -50,15 +50,6 @@ exit_game() {
     wait_game_exit 20 || fail "the game did not end with status 0"
 }
 
-restart_game() {
-    "$GAME" >"$E2E_DIR/game.log" 2>&1 &
-    GAME_PID=$!
-    wait_until 20 main_window_shown || fail "the main window did not appear"
-    wait_until 10 has_frame "$MAIN_WIN" || fail "the main window got no frame"
-    read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
-    wait_for_board_drawn
-}
-
 # Where the best match of an icon lies in the submenu's picture column: "y rmse", the
 # y in the submenu and the normalised root mean square error of the match.
 find_icon() {
