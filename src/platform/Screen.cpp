@@ -105,14 +105,15 @@ void Screen::sync()
 
 QMargins Screen::requestFrameExtents(QWidget* window)
 {
-    Display* display = x11Display();
-    if (!display || !managerAnswersFrameRequests(display))
-        return {};
-    // The frame depends on the kind of window only: ask once per set of flags.
+    // The frame depends on the kind of window only: ask once per set of flags, and look
+    // here first, before any round trip to the server.
     static std::map<int, QMargins> known;
     const int key = static_cast<int>(window->windowFlags());
     if (auto it = known.find(key); it != known.end())
         return it->second;
+    Display* display = x11Display();
+    if (!display || !managerAnswersFrameRequests(display))
+        return {};
 
     const auto id = static_cast<Window>(window->winId());
     const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
