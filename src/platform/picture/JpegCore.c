@@ -102,6 +102,7 @@ int sdv_jpeg_read_header(sdv_jpeg* jpeg, const unsigned char* data, size_t size,
     header->width = (int)cinfo->image_width;
     header->height = (int)cinfo->image_height;
     header->progressive = cinfo->progressive_mode ? 1 : 0;
+    header->arithmetic = cinfo->arith_code ? 1 : 0;
     switch (cinfo->jpeg_color_space) {
     case JCS_GRAYSCALE:
         header->colors = SDV_JPEG_GRAY;
@@ -126,6 +127,7 @@ int sdv_jpeg_read_header(sdv_jpeg* jpeg, const unsigned char* data, size_t size,
     }
     for (c = 0; c < cinfo->num_components; ++c) {
         const jpeg_component_info* comp = &cinfo->comp_info[c];
+        header->blocks += (long long)comp->width_in_blocks * comp->height_in_blocks;
         coefficients += ((long long)comp->width_in_blocks + cinfo->max_h_samp_factor)
                         * ((long long)comp->height_in_blocks + cinfo->max_v_samp_factor);
     }

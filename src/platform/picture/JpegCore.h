@@ -20,6 +20,8 @@ typedef struct sdv_jpeg_header {
     const unsigned char* exif;     /* APP1 payload starting with "Exif\0\0", or NULL */
     size_t exif_size;
     long long coefficient_bytes;   /* memory a multi-scan decode keeps for the whole image */
+    long long blocks;              /* 8x8 blocks of all components, the entropy decoder's work */
+    int arithmetic;                /* arithmetic-coded rather than Huffman-coded */
 } sdv_jpeg_header;
 
 sdv_jpeg* sdv_jpeg_create(unsigned max_scans, long long max_memory);

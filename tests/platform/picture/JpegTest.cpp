@@ -35,12 +35,13 @@ QByteArray withExif(const QByteArray& jpeg, int orientation)
     return jpeg.left(2) + exifSegment(orientation) + jpeg.mid(2);
 }
 
-// Offset of the first SOFn marker's height field.
+// Offset of the first frame header's height field.
 qsizetype sofDimensions(const QByteArray& jpeg)
 {
     for (qsizetype i = 2; i + 9 < jpeg.size(); ++i) {
         const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
-        if (static_cast<unsigned char>(jpeg[i]) == 0xff && marker >= 0xc0 && marker <= 0xc2)
+        const bool frame = (marker >= 0xc0 && marker <= 0xc2) || marker == 0xc9 || marker == 0xca; // Huffman, arithmetic
+        if (static_cast<unsigned char>(jpeg[i]) == 0xff && frame)
             return i + 5;
     }
     return -1;
@@ -268,6 +269,42 @@ TEST(PictureJpeg, OverTheLimitsIsAFailure)
     EXPECT_FALSE(picture.loadFromFile(files.write("huge-p.jpg", withDimensions(progressive, 60000, 60000))));
     EXPECT_FALSE(picture.loadFromFile(files.write("huge-b.jpg", withDimensions(baseline, 60000, 60000))));
     EXPECT_FALSE(picture.loadFromFile(files.write("zero.jpg", withDimensions(baseline, 0, 64))));
+}
+
+// The most compressible files there are, a flat grey field coded as tightly as each coding
+// allows, still load; a file with fewer bits than blocks is refused instead of filled with grey.
+TEST(PictureJpeg, FewerBitsThanBlocksIsAFailureButTheTightestRealFilesLoad)
+{
+    Files files;
+    QImage flat(1024, 1024, QImage::Format_RGB32);
+    flat.fill(QColor(128, 128, 128));
+    files.save("flat.ppm", flat);
+    const struct {
+        const char* name;
+        QStringList options;
+    } codings[] = {
+        {"huffman.jpg", {"-grayscale", "-optimize"}},
+        {"progressive.jpg", {"-grayscale", "-progressive"}},
+        {"colour.jpg", {"-optimize"}},
+        {"arithmetic.jpg", {"-grayscale", "-arithmetic"}},
+    };
+    for (const auto& coding : codings) {
+        SCOPED_TRACE(coding.name);
+        picture_test::run("cjpeg", coding.options + QStringList{"-outfile", files.path(coding.name), files.path("flat.ppm")});
+        Picture picture;
+        ASSERT_TRUE(picture.loadFromFile(files.path(coding.name)));
+        EXPECT_EQ(picture.size(), QSize(1024, 1024));
+    }
+
+    // Four times the blocks for the same data: half a bit a block.
+    Picture picture;
+    const QByteArray huffman = files.read("huffman.jpg");
+    EXPECT_FALSE(picture.loadFromFile(files.write("claims-more.jpg", withDimensions(huffman, 2048, 2048))));
+    EXPECT_TRUE(picture.isEmpty());
+    // Arithmetic coding proves nothing by its length: the same claim decodes to a grey field.
+    const QByteArray arithmetic = files.read("arithmetic.jpg");
+    ASSERT_TRUE(picture.loadFromFile(files.write("arith-more.jpg", withDimensions(arithmetic, 2048, 2048))));
+    EXPECT_EQ(picture.size(), QSize(2048, 2048));
 }
 
 TEST(PictureJpeg, ScaleChoiceTable)
