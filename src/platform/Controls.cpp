@@ -163,12 +163,14 @@ void Panel::setFontSpec(const Font& font)
 {
     if (font == font_)
         return;
-    const QRect before = captionRect();
+    // A caption not on screen needs no repainting, nor the measuring of its old font.
+    const QRect before = client_->isVisible() ? captionRect() : QRect();
     font_ = font;
     notifyFontFollowers(client_);
     // Only the caption shows the font: repainting just where it was and where it is
     // now keeps a recoloured tile with a picture cheap.
-    client_->update(before.united(captionRect()));
+    if (client_->isVisible())
+        client_->update(before.united(captionRect()));
 }
 
 QRect Panel::captionRect() const
