@@ -29,6 +29,9 @@ TForm1::TForm1() : platform::Form(platform::FormBorder::ToolWindow, false)
 {
     setMainForm(this);
     setupUi(this);
+    // The window manager answers while the store is read and the board built. Its frame
+    // depends on the window's fixed size, which the layout has given it.
+    platform::Screen::askFrameExtents(this);
     wireMenu();
     Board->OnMouseMove = [this](QObject* sender) { SqMouseMove(sender); };
     StMov->OnTimer = [this] { StMovTimer(); };

@@ -12,6 +12,8 @@ void TForm1Layout::setupUi(platform::Form* form)
     form->setObjectName(QStringLiteral("Form1"));
     form->setCaption(QStringLiteral("Сдвигунки"));
     form->setColor(platform::clBtnFace);
+    // The board of 50 x 50 cells; a window manager frames a window of fixed size from the start.
+    form->setClientSize(208, 208);
     platform::Font formFont;
     formFont.Name = QStringLiteral("MS Sans Serif");
     formFont.Height = -11;

@@ -3,6 +3,7 @@
 #include "platform/DesktopGrab.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QElapsedTimer>
@@ -103,39 +104,88 @@ void Screen::sync()
         XSync(display, False);
 }
 
-QMargins Screen::requestFrameExtents(QWidget* window)
+namespace {
+
+// The frame depends on the kind of window only: known once per set of window flags.
+struct Question {
+    QPointer<QWidget> window; // the window asked about: its answer comes on it
+    Window id = 0;
+};
+struct FrameQuestions {
+    std::map<int, QMargins> known;
+    std::map<int, Question> asked; // sent and not yet answered
+};
+
+FrameQuestions& frameQuestions()
 {
-    // The frame depends on the kind of window only: ask once per set of flags, and look
-    // here first, before any round trip to the server.
-    static std::map<int, QMargins> known;
-    const int key = static_cast<int>(window->windowFlags());
-    if (auto it = known.find(key); it != known.end())
-        return it->second;
+    static FrameQuestions questions;
+    return questions;
+}
+
+int frameKind(const QWidget* window) { return static_cast<int>(window->windowFlags()); }
+
+// The window the question about `window`'s kind of frame was sent for, asking now if
+// nobody has; 0 when the window manager answers no such questions.
+Window askOnce(QWidget* window)
+{
+    FrameQuestions& questions = frameQuestions();
+    const int key = frameKind(window);
+    // A question about a window since destroyed has no answer to wait for.
+    if (auto it = questions.asked.find(key); it != questions.asked.end()) {
+        const Question& q = it->second;
+        if (q.window && q.window->internalWinId() == q.id)
+            return q.id;
+        questions.asked.erase(it);
+    }
     Display* display = x11Display();
     if (!display || !managerAnswersFrameRequests(display))
-        return {};
-
+        return 0;
     const auto id = static_cast<Window>(window->winId());
-    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = id;
-    event.xclient.message_type = request;
+    event.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
     event.xclient.format = 32;
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
     XFlush(display);
+    questions.asked[key] = Question{window, id};
+    return id;
+}
+
+} // namespace
+
+void Screen::askFrameExtents(QWidget* window)
+{
+    if (!frameQuestions().known.count(frameKind(window)))
+        askOnce(window);
+}
+
+QMargins Screen::requestFrameExtents(QWidget* window)
+{
+    // Looked up here first, before any round trip to the server.
+    FrameQuestions& questions = frameQuestions();
+    const int key = frameKind(window);
+    if (auto it = questions.known.find(key); it != questions.known.end())
+        return it->second;
+    const Window id = askOnce(window);
+    if (!id)
+        return {};
+    Display* display = x11Display();
     // Openbox answers within a millisecond or two, mutter's first answer can take a
     // quarter of a second: look often, give up after 400 ms.
     QElapsedTimer waited;
     waited.start();
     while (true) {
         if (auto margins = readFrameExtents(display, id)) {
-            known[key] = *margins;
+            questions.known[key] = *margins;
+            questions.asked.erase(key);
             return *margins;
         }
-        if (waited.hasExpired(400))
+        if (waited.hasExpired(400)) {
+            questions.asked.erase(key); // the next window of this kind asks again
             return {};
+        }
         QThread::usleep(250);
     }
 }

@@ -34,6 +34,9 @@ public:
 
     // Asks the window manager for the frame it will give `window` (before it is shown).
     static QMargins requestFrameExtents(QWidget* window);
+    // Sends that question now and returns at once: the answer comes while the caller
+    // goes on building, and requestFrameExtents later only collects it.
+    static void askFrameExtents(QWidget* window);
 
     // Asks the window manager to leave `window` out of the taskbar and the pager; call
     // it before each showing, as the request is dropped when the window is hidden.
