@@ -8,7 +8,7 @@ void TPrevLayout::setupUi(platform::Form* form)
     form->setCaption(QStringLiteral("Просмотр"));
     form->setColor(platform::clBtnFace);
     form->setClientSize(641, 343);
-    form->moveTo(form->centredOnScreen());
+    form->centreWhenFirstShown();
 
     PrevIm = new platform::Image(form);
     PrevIm->setObjectName(QStringLiteral("PrevIm"));

@@ -145,6 +145,7 @@ int Form::Height() const
 
 void Form::moveTo(int left, int top)
 {
+    centreOnFirstShow_ = false;
     if (border_ == FormBorder::None) {
         // No frame: the client area is the whole window, so place it directly. Qt's
         // move() would add the frame extents the window manager last put on the window,
@@ -327,7 +328,9 @@ void Form::showEvent(QShowEvent* event)
         else
             clearFullScreenState(this);
     }
-    if (!event->spontaneous() && pendingOuterPos_ && !testAttribute(Qt::WA_Mapped))
+    if (!event->spontaneous() && centreOnFirstShow_)
+        moveTo(centredOnScreen());
+    else if (!event->spontaneous() && pendingOuterPos_ && !testAttribute(Qt::WA_Mapped))
         moveTo(*pendingOuterPos_);
     // A window without a caption is named after the application in the task bar,
     // rather than by the application's reverse-DNS id that Qt would put there.

@@ -71,6 +71,9 @@ public:
     // Left and top so that the outer frame is centred on the primary screen; the
     // quotients truncate toward zero and may be negative.
     QPoint centredOnScreen() const;
+    // Centres the window when it is first shown, unless moveTo placed it before: no
+    // question to the window manager about its frame while the game starts.
+    void centreWhenFirstShown() { centreOnFirstShow_ = true; }
 
     // The frame the window manager puts around this kind of window; known before
     // the window is first shown.
@@ -123,6 +126,7 @@ private:
     // Where moveTo put the frame before the window was mapped: applied again when it
     // is shown, since the first mapping may otherwise let the window manager choose.
     std::optional<QPoint> pendingOuterPos_;
+    bool centreOnFirstShow_ = false;
     // Made transparent by hideAtOnce: opaque again when next shown.
     bool transparent_ = false;
     bool coversScreen_ = false;

@@ -312,3 +312,24 @@ TEST(Forms, OnlyTheMainWindowIsANormalWindow)
     EXPECT_EQ(main.windowHandle()->transientParent(), nullptr);
     Form::setMainForm(nullptr);
 }
+
+// A window centred "when first shown" takes its place then, unless it was placed before;
+// later showings keep wherever it was.
+TEST(Forms, CentredWhenFirstShownUnlessPlacedBefore)
+{
+    Form centred, placed;
+    for (Form* form : {&centred, &placed}) {
+        form->setClientSize(200, 100);
+        form->centreWhenFirstShown();
+    }
+    placed.moveTo(10, 20);
+    centred.show();
+    placed.show();
+    EXPECT_EQ(centred.outerPos(), centred.centredOnScreen());
+    EXPECT_EQ(placed.outerPos(), QPoint(10, 20));
+
+    centred.hide();
+    centred.moveTo(30, 40);
+    centred.show();
+    EXPECT_EQ(centred.outerPos(), QPoint(30, 40));
+}
