@@ -1,0 +1,31 @@
+#include "platform/FontWarmUp.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+namespace platform {
+
+FontWarmUp::FontWarmUp(std::vector<Font> fonts)
+{
+    // Made here, in the caller's thread: toQFont may measure a font itself.
+    std::vector<QFont> qfonts;
+    for (const Font& font : fonts)
+        qfonts.push_back(font.toQFont());
+    // And the application's default, which Qt's own controls lay their text out in
+    // before they take their window's font.
+    qfonts.emplace_back();
+    worker_ = std::thread([qfonts = std::move(qfonts)] {
+        for (const QFont& font : qfonts) {
+            // Shaping a Cyrillic word loads the font and its fallbacks as a caption does.
+            (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("Вид"));
+        }
+    });
+}
+
+FontWarmUp::~FontWarmUp()
+{
+    if (worker_.joinable())
+        worker_.join();
+}
+
+} // namespace platform
