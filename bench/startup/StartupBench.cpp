@@ -90,7 +90,10 @@ int runGame(int argc, char** argv)
             app::Form1->IconWorks->finishAll();
         std::printf("icons %lld\n", nowNs());
         std::fflush(stdout);
-        ::_exit(0); // no exit saving: every start finds the same store and no icon file
+        // No exit saving, so every start finds the same store and no icon file; the store
+        // is closed as an exit closes it, or the next start would first recover its log.
+        app::Form1->Registry.reset();
+        ::_exit(0);
     });
     app::Form1->show();
     return application.exec();
