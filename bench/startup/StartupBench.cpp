@@ -78,6 +78,8 @@ int runBare(int argc, char** argv)
 // recent pictures, until every icon is made.
 int runGame(int argc, char** argv)
 {
+    // The store opens while Qt starts up: the main window's creation takes it over.
+    platform::Registry::openInAdvance();
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutions();

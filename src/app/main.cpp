@@ -4,6 +4,7 @@
 #include "app/Windows.h"
 #include "platform/Application.h"
 #include "platform/Font.h"
+#include "platform/registry/Registry.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     // through XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // The store opens while Qt starts up: the main window's creation takes it over.
+    platform::Registry::openInAdvance();
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutions();

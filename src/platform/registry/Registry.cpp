@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <map>
+#include <utility>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -633,13 +635,12 @@ static qsizetype reportedSize(const RegValue& v)
 
 Registry::Registry() : Registry(defaultStorePath()) {}
 
-Registry::Registry(const QString& storePath, Notifier notify) : store_(std::make_unique<Store>())
+std::unique_ptr<Registry::Store> Registry::openStore(const QString& storePath, const Notifier& notify)
 {
-    if (!notify)
-        notify = [](const QString& message) { Application::showError(message); };
-    store_->path = storePath;
+    auto store = std::make_unique<Store>();
+    store->path = storePath;
     QString problem;
-    Store::Opened opened = store_->open(storePath, &problem);
+    Store::Opened opened = store->open(storePath, &problem);
     if (opened == Store::Opened::Damaged) {
         // Keep the damaged file (and its journal) beside the new one under a new name.
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -668,7 +669,7 @@ Registry::Registry(const QString& storePath, Notifier notify) : store_(std::make
             notify(QStringLiteral("Файл настроек и рекордов «%1» повреждён и не открывается. "
                                   "Он сохранён под именем «%2», а игра начинает новый файл.")
                        .arg(storePath, kept));
-            opened = store_->open(storePath, &problem);
+            opened = store->open(storePath, &problem);
         }
     }
     if (opened != Store::Opened::Ok) {
@@ -676,9 +677,48 @@ Registry::Registry(const QString& storePath, Notifier notify) : store_(std::make
                               "Настройки и рекорды этой игры не сохранятся.")
                    .arg(storePath, problem));
         QString ignored;
-        store_->open(QStringLiteral(":memory:"), &ignored);
-        store_->temporary = true;
+        store->open(QStringLiteral(":memory:"), &ignored);
+        store->temporary = true;
     }
+    return store;
+}
+
+struct Registry::Advance {
+    QString path;
+    QStringList messages; // written by the worker, read once its result is taken
+    std::future<std::unique_ptr<Store>> store;
+};
+
+Registry::Advance& Registry::advance()
+{
+    static Advance opening;
+    return opening;
+}
+
+void Registry::openInAdvance()
+{
+    Advance& opening = advance();
+    if (opening.store.valid())
+        return;
+    opening.path = defaultStorePath();
+    opening.messages.clear();
+    opening.store = std::async(std::launch::async, [path = opening.path, &messages = opening.messages] {
+        return openStore(path, [&messages](const QString& message) { messages << message; });
+    });
+}
+
+Registry::Registry(const QString& storePath, Notifier notify)
+{
+    if (!notify)
+        notify = [](const QString& message) { Application::showError(message); };
+    Advance& opening = advance();
+    if (opening.store.valid() && opening.path == storePath) {
+        store_ = opening.store.get();
+        for (const QString& message : std::exchange(opening.messages, {}))
+            notify(message);
+        return;
+    }
+    store_ = openStore(storePath, notify);
 }
 
 Registry::~Registry() = default;

@@ -65,6 +65,10 @@ public:
     // $XDG_CONFIG_HOME/vintrok/registry.sqlite3, with ~/.config when XDG_CONFIG_HOME
     // is unset or not absolute.
     static QString defaultStorePath();
+    // Starts opening the player's store on a worker thread, while the program goes on
+    // starting; the next Registry() at that path takes it over, and only then reports
+    // what the opening found.
+    static void openInAdvance();
     QString storePath() const;
     // True when the store file could not be opened even after moving a damaged
     // one aside, so that this run works on a private in-memory store.
@@ -131,6 +135,9 @@ public:
 
 private:
     struct Store;
+    struct Advance;
+    static Advance& advance();
+    static std::unique_ptr<Store> openStore(const QString& storePath, const Notifier& notify);
     std::unique_ptr<Store> store_;
 };
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -571,6 +572,41 @@ TEST_F(RegistryTest, ADamagedStoreIsKeptAsideAndANewOneStarted)
         EXPECT_TRUE(Application::shownErrors().isEmpty()) << c.what;
     }
     EXPECT_EQ(keptFiles.size(), std::size(cases)) << "each damaged file kept under its own name";
+}
+
+// Start-up opens the player's store while Qt starts; the main window's store takes it
+// over, and what the opening found is reported then, on the GUI thread.
+TEST_F(RegistryTest, AStoreOpenedInAdvanceIsTakenOverAndReportsOnlyThen)
+{
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    ASSERT_EQ(Registry::defaultStorePath(), storePath());
+    {
+        auto reg = open();
+        ASSERT_TRUE(reg->OpenKey(kGame, true));
+        reg->WriteInteger(QStringLiteral("kept"), 7);
+    }
+    Registry::openInAdvance();
+    {
+        auto reg = open();
+        ASSERT_TRUE(reg->OpenKey(kGame, false));
+        EXPECT_EQ(reg->ReadInteger(QStringLiteral("kept")), 7);
+    }
+    EXPECT_TRUE(Application::shownErrors().isEmpty());
+
+    {
+        QFile f(storePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(5000, '\x5a'));
+    }
+    Registry::openInAdvance();
+    QThread::msleep(50);
+    EXPECT_TRUE(Application::shownErrors().isEmpty()) << "reported by the worker";
+    {
+        auto reg = open();
+        EXPECT_FALSE(reg->isTemporary());
+    }
+    EXPECT_EQ(Application::shownErrors().size(), 1);
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(RegistryTest, AStoreThatCannotBeOpenedLeavesATemporaryOne)
