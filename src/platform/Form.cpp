@@ -162,6 +162,8 @@ void Form::moveTo(int left, int top)
     pendingOuterPos_ = QPoint(left, top);
     const QMargins m = frameExtents();
     setGeometry(left + m.left(), top + m.top(), width(), height());
+    if (withdrawn_ && managerLeavesWithdrawnClientsAtTheirFrame())
+        requestClientPosition(this, QPoint(left + m.left(), top + m.top()));
 }
 
 QPoint Form::outerPos() const
@@ -345,8 +347,10 @@ void Form::hideEvent(QHideEvent* event)
 {
     // Shown again, the window comes back where it was: mapped anew without a place of
     // its own, a window manager would put the frame where the client area was.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         pendingOuterPos_ = outerPos();
+        withdrawn_ = true;
+    }
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
         if (modalLoop_)

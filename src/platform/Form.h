@@ -127,6 +127,7 @@ private:
     // is shown, since the first mapping may otherwise let the window manager choose.
     std::optional<QPoint> pendingOuterPos_;
     bool centreOnFirstShow_ = false;
+    bool withdrawn_ = false; // hidden at least once since it was made
     // Made transparent by hideAtOnce: opaque again when next shown.
     bool transparent_ = false;
     bool coversScreen_ = false;

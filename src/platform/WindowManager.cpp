@@ -78,7 +78,9 @@ void markFullScreen(QWidget* window)
     changeStatesBeforeMapping(window, {"_NET_WM_STATE_FULLSCREEN"}, {});
 }
 
-bool managerKeepsWindowTopsOnScreen()
+namespace {
+
+bool managerIsMutter()
 {
     Display* display = x11Display();
     if (!display)
@@ -91,6 +93,12 @@ bool managerKeepsWindowTopsOnScreen()
     // Mutter and the desktops built on it (GNOME Shell, Cinnamon's Muffin).
     return name.contains("Mutter") || name.contains("GNOME Shell") || name.contains("Muffin");
 }
+
+} // namespace
+
+bool managerKeepsWindowTopsOnScreen() { return managerIsMutter(); }
+
+bool managerLeavesWithdrawnClientsAtTheirFrame() { return managerIsMutter(); }
 
 std::optional<QPoint> clientOrigin(QWidget* window)
 {

@@ -25,11 +25,17 @@ void markFullScreen(QWidget* window);
 // allows, so the full-screen state is no general answer.
 bool managerKeepsWindowTopsOnScreen();
 
+// Whether the running window manager, withdrawing a framed window, leaves its client
+// where the frame was without Qt learning of it (mutter). Qt then believes a place it is
+// asked for again is the window's still, and asks the server nothing.
+bool managerLeavesWithdrawnClientsAtTheirFrame();
+
 // Where the X server has the window's client area, in screen coordinates: the truth
 // about a mapped window, which Qt learns a moment later. Nothing without X11.
 std::optional<QPoint> clientOrigin(QWidget* window);
 
-// Asks the window manager to put a mapped borderless window at a place on the screen.
+// Asks the X server (and so the window manager) to put the window's client area at a place
+// on the screen, whatever Qt believes of where it is.
 void requestClientPosition(QWidget* window, const QPoint& at);
 
 // Takes the frame extents the window manager last put on a window that is not mapped
