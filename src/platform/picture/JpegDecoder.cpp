@@ -32,11 +32,15 @@ QImage orient(const QImage& image, int orientation)
 // Huffman coding spends at least one bit on every 8x8 block (a DC code, and an end-of-block code
 // or a share of an end-of-band run), so a file with fewer bits than blocks cannot hold its image.
 // libjpeg would still fill every missing block with grey: a few hundred bytes that claim
-// 50000 x 60000 pixels kept the game busy for a second. Arithmetic coding can go far below a
-// bit a block on flat areas, so there the length proves nothing and the decode runs.
-bool tooShortForItsBlocks(const sdv_jpeg_header& header, qsizetype fileBytes)
+// 50000 x 60000 pixels kept the game busy for a second. Arithmetic coding goes far below a bit a
+// block on flat areas, so its length proves nothing; a hundred bytes of it can describe a flat
+// image of billions of pixels that takes seconds to decode. Its files are bounded by their size
+// instead: 4M blocks, some 180 megapixels as cameras sample colour, far beyond any real one.
+inline constexpr long long kMaxArithmeticBlocks = 1LL << 22;
+
+bool tooCostlyForItsData(const sdv_jpeg_header& header, qsizetype fileBytes)
 {
-    return !header.arithmetic && header.blocks > 8LL * fileBytes;
+    return header.arithmetic ? header.blocks > kMaxArithmeticBlocks : header.blocks > 8LL * fileBytes;
 }
 
 } // namespace
@@ -62,7 +66,7 @@ std::shared_ptr<const RasterContent> decodeJpeg(const QByteArray& data, const Dr
         return nullptr;
     if (header.width <= 0 || header.height <= 0)
         return nullptr;
-    if (tooShortForItsBlocks(header, data.size()))
+    if (tooCostlyForItsData(header, data.size()))
         return nullptr;
 
     const int orientation = exifOrientation(header.exif, header.exif_size);

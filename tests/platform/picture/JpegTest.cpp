@@ -272,8 +272,8 @@ TEST(PictureJpeg, OverTheLimitsIsAFailure)
 }
 
 // The most compressible files there are, a flat grey field coded as tightly as each coding
-// allows, still load; a file with fewer bits than blocks is refused instead of filled with grey.
-TEST(PictureJpeg, FewerBitsThanBlocksIsAFailureButTheTightestRealFilesLoad)
+// allows, still load; a file with too little data for its size is refused, not filled with grey.
+TEST(PictureJpeg, TooLittleDataForItsBlocksIsAFailureButTheTightestRealFilesLoad)
 {
     Files files;
     QImage flat(1024, 1024, QImage::Format_RGB32);
@@ -301,10 +301,12 @@ TEST(PictureJpeg, FewerBitsThanBlocksIsAFailureButTheTightestRealFilesLoad)
     const QByteArray huffman = files.read("huffman.jpg");
     EXPECT_FALSE(picture.loadFromFile(files.write("claims-more.jpg", withDimensions(huffman, 2048, 2048))));
     EXPECT_TRUE(picture.isEmpty());
-    // Arithmetic coding proves nothing by its length: the same claim decodes to a grey field.
+    // Arithmetic coding proves nothing by its length: the same claim decodes to a grey field,
+    // up to a size no real file comes near.
     const QByteArray arithmetic = files.read("arithmetic.jpg");
     ASSERT_TRUE(picture.loadFromFile(files.write("arith-more.jpg", withDimensions(arithmetic, 2048, 2048))));
     EXPECT_EQ(picture.size(), QSize(2048, 2048));
+    EXPECT_FALSE(picture.loadFromFile(files.write("arith-huge.jpg", withDimensions(arithmetic, 54766, 64528))));
 }
 
 TEST(PictureJpeg, ScaleChoiceTable)
