@@ -6,10 +6,9 @@
 //   startup_bench [rounds]       measures and prints the figures as ratios
 //   startup_bench bare|game      one start (used by the measuring run)
 #include "app/Form1.h"
-#include "app/SessionEnd.h"
+#include "app/StartUp.h"
 #include "app/Windows.h"
 #include "platform/Application.h"
-#include "platform/Font.h"
 #include "platform/registry/Registry.h"
 #include "settings/RegistryLayout.h"
 #include "styles/PictureIcons.h"
@@ -74,19 +73,13 @@ int runBare(int argc, char** argv)
     return application.exec();
 }
 
-// The game's own start (as main() does it), until its board is painted and, with
+// The game's own start (the same as main()'s), until its board is painted and, with
 // recent pictures, until every icon is made.
 int runGame(int argc, char** argv)
 {
-    // The store opens while Qt starts up: the main window's creation takes it over.
-    platform::Registry::openInAdvance();
+    app::beforeApplication();
     QApplication application(argc, argv);
-    application.setQuitOnLastWindowClosed(false);
-    platform::installFontSubstitutions();
-    platform::Application::setTitle(QStringLiteral("Сдвигунки"));
-    app::createWindows();
-    app::Form1->LoadIconsAtStartUp();
-    app::closeMainWindowOnSessionEnd();
+    app::startUp(QStringLiteral(SDV_APP_ID), app::windowIcon());
     FirstPaint watch(app::Form1, [] {
         if (app::Form1->IconWorks)
             app::Form1->IconWorks->finishAll();

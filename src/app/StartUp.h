@@ -1,0 +1,20 @@
+#pragma once
+// The program's start from the application object to the message loop, shared by main()
+// and the start-up benchmark so that the benchmark measures the game's real start.
+#include <QIcon>
+#include <QString>
+
+namespace app {
+
+// The game's icon at every size drawn for it, from the program's resources.
+QIcon windowIcon();
+
+// Before the application object: the store opens meanwhile on a worker thread.
+void beforeApplication();
+
+// With the application object made: the title, the desktop identity, Qt's own texts in
+// Russian, the windows (the main window's creation handler loading the store), and the
+// recent pictures' icons. The main window is left for the caller to show.
+void startUp(const QString& appId, const QIcon& icon);
+
+} // namespace app
