@@ -9,16 +9,21 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace app {
 
 QIcon windowIcon()
 {
+    // Read as PNG outright: left to guess, Qt asks every image plugin about each file.
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("sdvigunki.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
+    QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.endsWith(QLatin1String("/sdvigunki.png")))
+            icon.addPixmap(QPixmap::fromImage(QImageReader(path, "png").read()));
+    }
     return icon;
 }
 
