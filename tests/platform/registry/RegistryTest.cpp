@@ -599,13 +599,22 @@ TEST_F(RegistryTest, AStoreOpenedInAdvanceIsTakenOverAndReportsOnlyThen)
         f.write(QByteArray(5000, '\x5a'));
     }
     Registry::openInAdvance();
-    QThread::msleep(50);
+    // The worker moves the damaged file aside before anyone asks for the store...
+    const QDir folder(QFileInfo(storePath()).path());
+    const auto keptAside = [&] { return !folder.entryList({QStringLiteral("registry.sqlite3.damaged-*")}, QDir::Files).isEmpty(); };
+    for (int waited = 0; waited < 5000 && !keptAside(); waited += 10)
+        QThread::msleep(10);
+    ASSERT_TRUE(keptAside()) << "the store was not opened in advance";
     EXPECT_TRUE(Application::shownErrors().isEmpty()) << "reported by the worker";
+    // ...and the store that takes it over tells the player, once.
     {
         auto reg = open();
         EXPECT_FALSE(reg->isTemporary());
     }
     EXPECT_EQ(Application::shownErrors().size(), 1);
+    Application::clearRecorded();
+    open();
+    EXPECT_TRUE(Application::shownErrors().isEmpty()) << "reported again";
     qunsetenv("XDG_CONFIG_HOME");
 }
 
