@@ -16,13 +16,17 @@ namespace app {
 
 QIcon windowIcon()
 {
-    // Read as PNG outright: left to guess, Qt asks every image plugin about each file.
+    // Read as PNG outright: left to guess, Qt loads every image plugin to ask it about
+    // each file.
     QIcon icon;
     QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        if (path.endsWith(QLatin1String("/sdvigunki.png")))
-            icon.addPixmap(QPixmap::fromImage(QImageReader(path, "png").read()));
+        if (!path.endsWith(QLatin1String("/sdvigunki.png")))
+            continue;
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }
