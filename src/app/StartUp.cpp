@@ -5,6 +5,7 @@
 #include "app/Windows.h"
 #include "platform/Application.h"
 #include "platform/Font.h"
+#include "platform/FontWarmUp.h"
 #include "platform/registry/Registry.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ void beforeApplication()
 {
     // The store opens while Qt starts up: the main window's creation takes it over.
     platform::Registry::openInAdvance();
+    platform::FontWarmUp::readFontConfigurationInAdvance();
 }
 
 void startUp(const QString& appId, const QIcon& icon)

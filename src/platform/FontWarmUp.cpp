@@ -3,10 +3,41 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include <fontconfig/fontconfig.h>
+
 namespace platform {
+
+namespace {
+
+struct JoinedAtExit {
+    std::thread thread;
+    ~JoinedAtExit()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+std::thread& configurationReader()
+{
+    static JoinedAtExit reader;
+    return reader.thread;
+}
+
+} // namespace
+
+void FontWarmUp::readFontConfigurationInAdvance()
+{
+    std::thread& reader = configurationReader();
+    if (!reader.joinable())
+        reader = std::thread([] { FcInit(); });
+}
 
 FontWarmUp::FontWarmUp(std::vector<Font> fonts)
 {
+    // Two threads loading fontconfig's configuration at once would each read all of it.
+    if (configurationReader().joinable())
+        configurationReader().join();
     // Made here, in the caller's thread: toQFont may measure a font itself.
     std::vector<QFont> qfonts;
     for (const Font& font : fonts)

@@ -13,6 +13,11 @@ namespace platform {
 
 class FontWarmUp {
 public:
+    // Starts reading fontconfig's configuration and caches on a thread of its own. Called
+    // at the start of main(), before Qt, which does not use fontconfig until the first
+    // text is laid out; a FontWarmUp waits for it to finish.
+    static void readFontConfigurationInAdvance();
+
     explicit FontWarmUp(std::vector<Font> fonts);
     ~FontWarmUp(); // waits for the worker
     FontWarmUp(const FontWarmUp&) = delete;
