@@ -47,8 +47,11 @@ FontWarmUp::FontWarmUp(std::vector<Font> fonts)
     qfonts.emplace_back();
     worker_ = std::thread([qfonts = std::move(qfonts)] {
         for (const QFont& font : qfonts) {
-            // Shaping a Cyrillic word loads the font and its fallbacks as a caption does.
-            (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("Вид"));
+            // Qt finds a typeface's fallbacks per script: the captions are Russian, the
+            // numbers and some buttons' texts Latin.
+            const QFontMetrics metrics(font);
+            (void)metrics.horizontalAdvance(QStringLiteral("Вид"));
+            (void)metrics.horizontalAdvance(QStringLiteral("OK 15"));
         }
     });
 }
