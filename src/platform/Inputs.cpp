@@ -134,8 +134,11 @@ void CheckBox::contextMenuEvent(QContextMenuEvent* e) { contextMenu(e); }
 
 // ---- Edit ------------------------------------------------------------------
 
-Edit::Edit(QWidget* parent, const QString& text) : QLineEdit(text, parent)
+Edit::Edit(QWidget* parent, const QString& text) : QLineEdit(parent)
 {
+    // Given after construction, the text is shaped once, in the parent's font: QLineEdit
+    // lays out a text it is constructed with in Qt's default font first.
+    setText(text);
     setMouseTracking(true);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange) {
