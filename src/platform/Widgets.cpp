@@ -112,6 +112,15 @@ protected:
         painter->setPen(palette().color(QPalette::ButtonText));
         drawCellText(painter, rect, model()->headerData(logicalIndex, orientation()).toString());
     }
+
+    // Measured as drawn, in the header's own font. Qt's measure takes the font in bold:
+    // loading that typeface for nothing was a good part of the grid's creation.
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        const QFontMetrics metrics(font());
+        const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+        return {2 * kCellTextIndent + metrics.horizontalAdvance(text), metrics.height()};
+    }
 };
 
 } // namespace
@@ -126,12 +135,16 @@ bool PageControl::eventFilter(QObject* watched, QEvent* event)
     return QTabWidget::eventFilter(watched, event);
 }
 
-StringGrid::StringGrid(QWidget* parent, int columns, int rows) : QTableWidget(rows - 1, columns, parent)
+StringGrid::StringGrid(QWidget* parent, int columns, int rows) : QTableWidget(parent)
 {
+    // The cells come once the grid's own header is in place: Qt's header would measure
+    // its sections in bold for the row of column headings first.
     setHorizontalHeader(new GridHeader(this));
+    verticalHeader()->hide();
+    setRowCount(rows - 1);
+    setColumnCount(columns);
     setItemDelegate(new GridCellDelegate(this));
     setTextElideMode(Qt::ElideNone);
-    verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
