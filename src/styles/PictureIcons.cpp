@@ -3,11 +3,15 @@
 #include "core/RecentIcons.h"
 #include "platform/picture/Picture.h"
 
+#include <QEvent>
 #include <QFutureWatcher>
 #include <QPainter>
+#include <QTimer>
+#include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
 
 namespace styles {
 
@@ -75,12 +79,39 @@ IconWorks::~IconWorks()
     pool_.waitForDone();
 }
 
+void IconWorks::holdUntilPainted(QWidget* window)
+{
+    holdingFor_ = window;
+    window->installEventFilter(this);
+    QTimer::singleShot(kLongestHold, this, &IconWorks::release);
+}
+
+bool IconWorks::eventFilter(QObject* watched, QEvent* event)
+{
+    // Released once this paint is over and on the screen.
+    if (watched == holdingFor_ && event->type() == QEvent::Paint)
+        QTimer::singleShot(0, this, &IconWorks::release);
+    return QObject::eventFilter(watched, event);
+}
+
+void IconWorks::release()
+{
+    if (holdingFor_)
+        holdingFor_->removeEventFilter(this);
+    holdingFor_ = nullptr;
+    for (Held& job : std::exchange(held_, {}))
+        job.watcher->setFuture(QtConcurrent::run(&pool_, &makePictureIcon, job.path, job.background));
+}
+
 void IconWorks::start(int index, const QString& path, QRgb background)
 {
     auto* watcher = new QFutureWatcher<QImage>(this);
     connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher] { placeFinished(watcher); });
     pending_.push_back({index, watcher});
-    watcher->setFuture(QtConcurrent::run(&pool_, &makePictureIcon, path, background));
+    if (holdingFor_)
+        held_.push_back({watcher, path, background});
+    else
+        watcher->setFuture(QtConcurrent::run(&pool_, &makePictureIcon, path, background));
 }
 
 void IconWorks::placeFinished(QFutureWatcher<QImage>* watcher)
@@ -100,6 +131,7 @@ void IconWorks::placeFinished(QFutureWatcher<QImage>* watcher)
 
 void IconWorks::finishAll()
 {
+    release();
     while (!pending_.empty()) {
         QFutureWatcher<QImage>* watcher = pending_.front().watcher;
         watcher->waitForFinished();

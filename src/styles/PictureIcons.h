@@ -3,6 +3,7 @@
 // the picture just applied, on worker threads for the icons missing at start-up.
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QThreadPool>
 
@@ -11,6 +12,8 @@
 
 template <typename T>
 class QFutureWatcher;
+
+class QWidget;
 
 namespace platform {
 class Picture;
@@ -42,21 +45,38 @@ public:
     IconWorks(Place place, QObject* parent);
     ~IconWorks() override;
 
+    // Icons started from now on wait until `window` has been painted for the first time,
+    // so that its first showing has the processor to itself; at most kLongestHold, for a
+    // window that is not shown.
+    void holdUntilPainted(QWidget* window);
+    static constexpr int kLongestHold = 1000; // milliseconds
+
     void start(int index, const QString& path, QRgb background);
     // Waits for every icon still being made and places it.
     void finishAll();
     bool busy() const { return !pending_.empty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Pending {
         int index;
         QFutureWatcher<QImage>* watcher; // a child of ours
     };
+    struct Held {
+        QFutureWatcher<QImage>* watcher;
+        QString path;
+        QRgb background;
+    };
+    void release();
     void placeFinished(QFutureWatcher<QImage>* watcher);
 
     Place place_;
     QThreadPool pool_;
     std::vector<Pending> pending_;
+    QPointer<QWidget> holdingFor_;
+    std::vector<Held> held_;
 };
 
 } // namespace styles

@@ -1,7 +1,7 @@
 // The recent pictures' icons: appended to ImageList1 after the nine menu pictures,
 // read back from the icon file at start-up and written to it at exit. They are drawn
-// off-screen; the ones missing at start-up are made on worker threads, so the board
-// shows at once and each icon fills in when it is ready.
+// off-screen; the ones missing at start-up are made on worker threads once the board has
+// been painted, so the board shows at once and each icon fills in when it is ready.
 #include "app/Form1.h"
 #include "core/RecentIcons.h"
 #include "platform/Font.h"
@@ -68,6 +68,9 @@ void TForm1::MakeMissingIcons()
                         pict->Items(i)->ImageIndex = -1;
             },
             this);
+        // Not before the board is on the screen: decoding beside its first showing
+        // would slow it down.
+        IconWorks->holdUntilPainted(this);
     }
     QImage blank(core::kIconSize, core::kIconSize, QImage::Format_RGB32);
     blank.fill(buttonFace());

@@ -278,6 +278,29 @@ TEST_F(RecentPictures, IconsMissingAtStartAreMadeInMenuOrderWhileTheBoardShows)
     EXPECT_EQ(entry(3)->ImageIndex, 11);
 }
 
+TEST_F(RecentPictures, IconsMissingAtStartWaitForTheBoardsFirstPaint)
+{
+    loadThroughDialog(picture(1));
+    const QImage icon = iconOf(1);
+    platform::guarded([this] { form->FormDestroy(); });
+    app::destroyWindows();
+    QFile::remove(styles::iconFilePath());
+    app::createWindows();
+    form = app::Form1;
+    form->LoadIconsAtStartUp();
+
+    // A small bitmap decodes in a millisecond, yet nothing is made before the board shows.
+    QTest::qWait(100);
+    ASSERT_NE(form->IconWorks, nullptr);
+    EXPECT_TRUE(form->IconWorks->busy());
+
+    // Painted, the board lets the icons be made: well before the longest hold is over.
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->IconWorks->busy(); }, styles::IconWorks::kLongestHold / 2));
+    EXPECT_EQ(iconOf(1), icon);
+}
+
 TEST_F(RecentPictures, TheExitWaitsForIconsStillBeingMade)
 {
     loadThroughDialog(picture(1));
