@@ -1,7 +1,6 @@
 #include "forms/ChempionsLayout.h"
 
 #include "forms/Align.h"
-#include "platform/Screen.h"
 
 namespace forms {
 
@@ -10,9 +9,7 @@ void TChempionsLayout::setupUi(platform::Form* form)
     form->setObjectName(QStringLiteral("Chempions"));
     form->setCaption(QStringLiteral("Таблицы рекордов"));
     form->setClientSize(394, 375);
-    // Its creation centres the OK button by the window's outer width: the window manager
-    // tells the frame while the pages and the grid are built.
-    platform::Screen::askFrameExtents(form);
+    form->centreWhenFirstShown();
     form->setColor(platform::clBtnFace);
 
     Levels = new platform::PageControl(form);

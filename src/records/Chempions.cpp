@@ -10,7 +10,10 @@ namespace records {
 TChempions::TChempions() : platform::Form(platform::FormBorder::ToolWindow, true)
 {
     setupUi(this);
-    OnShow = [this] { FillTable(); };
+    OnShow = [this] {
+        centreOkButton();
+        FillTable();
+    };
     Levels->OnChange = [this] { FillTable(); };
     TimeMoves->OnChange = [this] { FillTable(); };
     BitBtn1->OnClick = [this] { close(); };
@@ -22,8 +25,13 @@ void TChempions::FormCreate()
     Grid->setCells(0, 0, QStringLiteral("    Имя"));
     Grid->setCells(1, 0, QStringLiteral("Результат"));
     Grid->setCells(2, 0, QStringLiteral(" Дата и время"));
+    // The OK button is centred by the window's outer width, which only the window manager
+    // knows: asked when the window is shown, not at every start.
+}
+
+void TChempions::centreOkButton()
+{
     BitBtn1->move((Width() - BitBtn1->width()) / 2, BitBtn1->y());
-    moveTo(centredOnScreen());
 }
 
 void TChempions::FillTable()

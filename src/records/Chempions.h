@@ -11,6 +11,9 @@ public:
 
     void FormCreate();
     void FillTable();
+
+private:
+    void centreOkButton();
 };
 
 } // namespace records

@@ -31,8 +31,6 @@ TEST_F(Chempions, LayoutOfTheNameDialogAndTheRecordsWindow)
     EXPECT_EQ(chempions->TimeMoves->tabText(0), QStringLiteral("По времени"));
     EXPECT_EQ(chempions->TimeMoves->tabText(1), QStringLiteral("По количеству ходов"));
     EXPECT_EQ(chempions->Panel1->geometry(), QRect(0, 334, 394, 41));
-    // The test screen adds no frame, so the outer width is the client width.
-    EXPECT_EQ(chempions->BitBtn1->mapTo(chempions, QPoint(0, 0)), QPoint((394 - 89) / 2, 334 + 8));
     EXPECT_EQ(chempions->BitBtn1->size(), QSize(89, 25));
 
     platform::StringGrid* grid = chempions->Grid;
@@ -53,6 +51,8 @@ TEST_F(Chempions, FirstOpeningShowsLevelOneByTimeUnderTheHeader)
     form->Chemp->Click();
 
     EXPECT_TRUE(chempions->isVisible());
+    // Centred by the outer width; the test screen adds no frame, so that is the client width.
+    EXPECT_EQ(chempions->BitBtn1->mapTo(chempions, QPoint(0, 0)), QPoint((394 - 89) / 2, 334 + 8));
     EXPECT_EQ(chempions->Levels->ActivePage(), chempions->Lev1);
     EXPECT_EQ(chempions->TimeMoves->ActivePage(), chempions->TimeP);
     EXPECT_EQ(chempions->Grid->parentWidget(), chempions->TimeP);
