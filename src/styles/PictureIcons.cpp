@@ -81,6 +81,7 @@ IconWorks::~IconWorks()
 
 void IconWorks::holdUntilPainted(QWidget* window)
 {
+    holding_ = true;
     holdingFor_ = window;
     window->installEventFilter(this);
     QTimer::singleShot(kLongestHold, this, &IconWorks::release);
@@ -99,6 +100,7 @@ void IconWorks::release()
     if (holdingFor_)
         holdingFor_->removeEventFilter(this);
     holdingFor_ = nullptr;
+    holding_ = false;
     for (Held& job : std::exchange(held_, {}))
         job.watcher->setFuture(QtConcurrent::run(&pool_, &makePictureIcon, job.path, job.background));
 }
@@ -108,7 +110,7 @@ void IconWorks::start(int index, const QString& path, QRgb background)
     auto* watcher = new QFutureWatcher<QImage>(this);
     connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher] { placeFinished(watcher); });
     pending_.push_back({index, watcher});
-    if (holdingFor_)
+    if (holding_)
         held_.push_back({watcher, path, background});
     else
         watcher->setFuture(QtConcurrent::run(&pool_, &makePictureIcon, path, background));

@@ -75,6 +75,7 @@ private:
     Place place_;
     QThreadPool pool_;
     std::vector<Pending> pending_;
+    bool holding_ = false;
     QPointer<QWidget> holdingFor_;
     std::vector<Held> held_;
 };
