@@ -37,7 +37,10 @@ export QT_QPA_PLATFORM=offscreen
 # No allocation stacks while fuzzing: recording one for every allocation took a third of the
 # start-up target's time. To see them for a crash, run the binary on the saved input with
 # ASAN_OPTIONS=detect_leaks=0.
-export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:malloc_context_size=0
+# A quarter of ASan's default quarantine: freed memory stays poisoned for the next 64 MB of
+# allocations, many inputs' worth, so a use after free is still caught; with the default
+# 256 MB the start-up and .reg targets spent a third of their time faulting in cold pages.
+export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:malloc_context_size=0:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 exec nice -n 19 "build-fuzz/fuzz/$binary" -max_total_time="$seconds" -timeout="${SDV_FUZZ_TIMEOUT:-60}" -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="fuzz-out/crashes/$target-" "$@" "fuzz-out/$target" "fuzz/corpus/$target"
