@@ -9,7 +9,8 @@ namespace app {
 // The game's icon at every size drawn for it, from the program's resources.
 QIcon windowIcon();
 
-// Before the application object: the store opens meanwhile on a worker thread.
+// Before the application object: the store opens, and fontconfig reads its configuration,
+// on worker threads while Qt starts.
 void beforeApplication();
 
 // With the application object made: the title, the desktop identity, Qt's own texts in
