@@ -34,6 +34,9 @@ QIcon windowIcon()
 
 void beforeApplication()
 {
+    // Neither worker may make a Qt object (the window icon cannot be decoded here): before
+    // the application object exists, the first thread that makes one becomes Qt's main
+    // thread, and Qt's start-up is not safe beside another thread using it.
     // The store opens while Qt starts up: the main window's creation takes it over.
     platform::Registry::openInAdvance();
     platform::FontWarmUp::readFontConfigurationInAdvance();
