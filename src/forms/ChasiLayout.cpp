@@ -18,12 +18,17 @@ Label* label(Form* form, int left, int top, const char* caption, const Font& fon
     return l;
 }
 
+// A box of fixed size: made so before its font and text are given, which spares
+// measuring them (and loading the digits' typeface at start-up, before the clock shows).
 Label* readout(Form* form, int left, int top, int width, const char* caption, const Font& font)
 {
-    Label* l = label(form, left, top, caption, font);
+    auto* l = new Label(form);
     l->setAutoSize(false);
-    l->resize(width, 27);
+    l->setGeometry(left, top, width, 27);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setFontSpec(font);
+    l->setColor(clBlack);
+    l->setCaption(QString::fromUtf8(caption));
     return l;
 }
 
