@@ -11,6 +11,7 @@ namespace {
 Label* label(Form* form, int left, int top, const char* caption, const Font& font)
 {
     auto* l = new Label(form);
+    l->setMeasuredWhenShown(true);
     l->setFontSpec(font);
     l->setColor(clBlack);
     l->setCaption(QString::fromUtf8(caption));

@@ -322,6 +322,12 @@ void Label::setAutoSize(bool on)
     adjustSize();
 }
 
+void Label::setMeasuredWhenShown(bool on)
+{
+    measuredWhenShown_ = on;
+    adjustSize();
+}
+
 void Label::setAlignment(Qt::Alignment alignment)
 {
     alignment_ = alignment;
@@ -350,10 +356,17 @@ void Label::parentFontChanged()
 
 void Label::adjustSize()
 {
-    if (!autoSize_)
+    sizePending_ = autoSize_ && measuredWhenShown_ && !isVisible();
+    if (!autoSize_ || sizePending_)
         return;
     const QFontMetrics metrics(fontSpec().toQFont());
     resize(metrics.horizontalAdvance(caption_), metrics.height());
+}
+
+void Label::showEvent(QShowEvent*)
+{
+    if (sizePending_)
+        adjustSize();
 }
 
 void Label::paintEvent(QPaintEvent*)

@@ -155,6 +155,9 @@ public:
     bool parentFont() const { return parentFont_; }
     void setParentFont(bool on);
     void setAutoSize(bool on);
+    // For a label whose size nothing reads before it shows: it measures its text when
+    // first shown, so that a typeface only it uses is not loaded until then.
+    void setMeasuredWhenShown(bool on);
     void setAlignment(Qt::Alignment alignment);
     void setTransparent(bool on);
     void setColor(TColor color);
@@ -164,6 +167,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void adjustSize();
@@ -173,6 +177,8 @@ private:
     Font font_;
     bool parentFont_ = true;
     bool autoSize_ = true;
+    bool measuredWhenShown_ = false;
+    bool sizePending_ = false;
     bool transparent_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     TColor color_ = clBtnFace;
