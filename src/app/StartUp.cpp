@@ -5,7 +5,7 @@
 #include "app/Windows.h"
 #include "platform/Application.h"
 #include "platform/Font.h"
-#include "platform/FontWarmUp.h"
+#include "platform/FontConfiguration.h"
 #include "platform/registry/Registry.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ void beforeApplication()
     // thread, and Qt's start-up is not safe beside another thread using it.
     // The store opens while Qt starts up: the main window's creation takes it over.
     platform::Registry::openInAdvance();
-    platform::FontWarmUp::readFontConfigurationInAdvance();
+    platform::readFontConfigurationInAdvance();
 }
 
 void startUp(const QString& appId, const QIcon& icon)

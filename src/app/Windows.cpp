@@ -2,7 +2,7 @@
 
 #include "app/Chasi.h"
 #include "app/Form1.h"
-#include "platform/FontWarmUp.h"
+#include "platform/FontConfiguration.h"
 #include "records/Chempions.h"
 #include "records/InBox.h"
 #include "records/Moved.h"
@@ -11,28 +11,9 @@
 
 namespace app {
 
-namespace {
-
-// The typefaces the windows' captions use, the board's first, by family and slant: a
-// typeface's fallbacks do not depend on its size or weight.
-std::vector<platform::Font> windowTypefaces()
-{
-    platform::Font board;
-    board.Name = QStringLiteral("Arial");
-    platform::Font dialogs; // every window's own font
-    platform::Font clockCaption = board;
-    clockCaption.Italic = true;
-    platform::Font clockDigits;
-    clockDigits.Name = QStringLiteral("MS Serif");
-    return {board, dialogs, clockCaption, clockDigits};
-}
-
-} // namespace
-
 void createWindows()
 {
-    // Start-up spends more time finding fonts than on anything else it does.
-    const platform::FontWarmUp warmUp(windowTypefaces());
+    platform::awaitFontConfiguration();
     Form1 = new TForm1();
     Prev = new styles::TPrev();
     Settings = new settings::TSettings();
