@@ -310,7 +310,10 @@ void Form::showEvent(QShowEvent* event)
         transparent_ = false;
     }
     if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped)) {
-        waitUntilWithdrawn(this);
+        // Only a window hidden before can still be in the manager's hands; asking the
+        // server about a new one costs a round trip at start-up.
+        if (withdrawn_)
+            waitUntilWithdrawn(this);
         // Should the manager still lose the mapping, map the window once more.
         QTimer::singleShot(kLostMappingCheck, this, [this] {
             if (!(windowHandle() && windowHandle()->isExposed()))
