@@ -114,9 +114,14 @@ protected:
     }
 
     // Measured as drawn, in the header's own font. Qt's measure takes the font in bold:
-    // loading that typeface for nothing was a good part of the grid's creation.
+    // loading that typeface for nothing was a good part of the grid's creation. The
+    // columns are sized by the program or the player, never to their headings, so a
+    // header of fixed height has nothing to measure, and its font need not load before
+    // the grid is first shown.
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
+        if (minimumHeight() == maximumHeight())
+            return {sectionSize(logicalIndex), height()};
         const QFontMetrics metrics(font());
         const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
         return {2 * kCellTextIndent + metrics.horizontalAdvance(text), metrics.height()};
