@@ -363,10 +363,11 @@ void Label::adjustSize()
     resize(metrics.horizontalAdvance(caption_), metrics.height());
 }
 
-void Label::showEvent(QShowEvent*)
+void Label::showEvent(QShowEvent* event)
 {
     if (sizePending_)
         adjustSize();
+    ControlWidget::showEvent(event);
 }
 
 void Label::paintEvent(QPaintEvent*)

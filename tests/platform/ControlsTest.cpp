@@ -98,6 +98,32 @@ TEST_F(Window, ALabelSizesItselfAndFollowsItsPanelsFont)
     EXPECT_EQ(label->size(), before);
 }
 
+// The clock's captions wait for the window to show before they measure their text; a
+// caption changed while shown is measured at once.
+TEST(Labels, MeasuredWhenShownTakeTheirSizeOnFirstShowing)
+{
+    Form form;
+    form.setClientSize(200, 100);
+    Font font;
+    font.Name = QStringLiteral("Arial");
+    font.Height = -20;
+    auto* label = new Label(&form);
+    label->setMeasuredWhenShown(true);
+    label->setFontSpec(font);
+    label->setCaption(QStringLiteral("Время"));
+    const QSize hidden = label->size();
+    auto* eager = new Label(&form);
+    eager->setFontSpec(font);
+    eager->setCaption(QStringLiteral("Время"));
+    EXPECT_NE(hidden, eager->size());
+
+    form.show();
+    EXPECT_EQ(label->size(), eager->size());
+    label->setCaption(QStringLiteral("Ходы"));
+    eager->setCaption(QStringLiteral("Ходы"));
+    EXPECT_EQ(label->size(), eager->size());
+}
+
 namespace {
 
 // The runs of equal colours along a line of device pixels, as (colour, length).
@@ -140,32 +166,6 @@ int brokenPixels(const QImage& image, QRect ring, QMargins widths, QRgb topLeft,
 // Tiles and the board at 1, 1.25, 1.5 and 2 device pixels per pixel: both bevels of a
 // panel are whole to their corners, each side about one pixel wide, however the ratio
 // rounds. (A wider bevel is rings of one pixel, each drawn the same way.)
-// The clock's captions wait for the window to show before they measure their text; a
-// caption changed while shown is measured at once.
-TEST(Labels, MeasuredWhenShownTakeTheirSizeOnFirstShowing)
-{
-    Form form;
-    form.setClientSize(200, 100);
-    Font font;
-    font.Name = QStringLiteral("Arial");
-    font.Height = -20;
-    auto* label = new Label(&form);
-    label->setMeasuredWhenShown(true);
-    label->setFontSpec(font);
-    label->setCaption(QStringLiteral("Время"));
-    const QSize hidden = label->size();
-    auto* eager = new Label(&form);
-    eager->setFontSpec(font);
-    eager->setCaption(QStringLiteral("Время"));
-    EXPECT_NE(hidden, eager->size());
-
-    form.show();
-    EXPECT_EQ(label->size(), eager->size());
-    label->setCaption(QStringLiteral("Ходы"));
-    eager->setCaption(QStringLiteral("Ходы"));
-    EXPECT_EQ(label->size(), eager->size());
-}
-
 TEST_F(Window, BevelsJoinAtTheirCornersAtAnyPixelRatio)
 {
     struct Look {
