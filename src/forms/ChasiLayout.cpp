@@ -8,15 +8,21 @@ using namespace platform;
 
 namespace {
 
+Label* styled(Label* l, const char* caption, const Font& font)
+{
+    l->setFontSpec(font);
+    l->setColor(clBlack);
+    l->setCaption(QString::fromUtf8(caption));
+    return l;
+}
+
+// Sized to its text when the clock first shows, so its typeface need not load before.
 Label* label(Form* form, int left, int top, const char* caption, const Font& font)
 {
     auto* l = new Label(form);
     l->setMeasuredWhenShown(true);
-    l->setFontSpec(font);
-    l->setColor(clBlack);
-    l->setCaption(QString::fromUtf8(caption));
     l->move(left, top);
-    return l;
+    return styled(l, caption, font);
 }
 
 // A box of fixed size: made so before its font and text are given, which spares
@@ -27,10 +33,7 @@ Label* readout(Form* form, int left, int top, int width, const char* caption, co
     l->setAutoSize(false);
     l->setGeometry(left, top, width, 27);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setFontSpec(font);
-    l->setColor(clBlack);
-    l->setCaption(QString::fromUtf8(caption));
-    return l;
+    return styled(l, caption, font);
 }
 
 } // namespace

@@ -356,8 +356,7 @@ void Label::parentFontChanged()
 
 void Label::adjustSize()
 {
-    sizePending_ = autoSize_ && measuredWhenShown_ && !isVisible();
-    if (!autoSize_ || sizePending_)
+    if (!autoSize_ || (measuredWhenShown_ && !isVisible()))
         return;
     const QFontMetrics metrics(fontSpec().toQFont());
     resize(metrics.horizontalAdvance(caption_), metrics.height());
@@ -365,7 +364,7 @@ void Label::adjustSize()
 
 void Label::showEvent(QShowEvent* event)
 {
-    if (sizePending_)
+    if (measuredWhenShown_)
         adjustSize();
     ControlWidget::showEvent(event);
 }

@@ -178,7 +178,6 @@ private:
     bool parentFont_ = true;
     bool autoSize_ = true;
     bool measuredWhenShown_ = false;
-    bool sizePending_ = false;
     bool transparent_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     TColor color_ = clBtnFace;
