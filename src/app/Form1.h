@@ -118,9 +118,8 @@ public:
     void MakePictureIcon(platform::MenuItem* entry, const platform::Picture& picture);
     void RestoreIconsFromFile();
     void MakeMissingIcons();
+    // Written after the store, with the icons that are ready by a short deadline.
     void SaveIconFile();
-    // Waits for the icons still being made and puts them in their places.
-    void finishIcons();
     // Icons still being made on worker threads since start-up.
     styles::IconWorks* IconWorks = nullptr;
 

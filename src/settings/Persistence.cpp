@@ -200,15 +200,15 @@ void TForm1::StoreLastUser()
 
 void TForm1::SaveAtExit()
 {
-    // The icons still being made are waited for before the store is locked.
-    finishIcons();
-    // One write transaction: a kill during the exit leaves all of its values or none.
+    // The store first, in one write transaction: a kill during the exit leaves all of
+    // its values or none, and no icon still being made can hold it up.
     Registry->writeBatch([this] {
         InitReg();
         SaveRecentList();
         StoreRecords();
         StoreLastUser();
     });
+    SaveIconFile();
 }
 
 void TForm1::StoreFonts()

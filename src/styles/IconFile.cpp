@@ -1,10 +1,10 @@
 #include "styles/IconFile.h"
 
 #include "core/RecentIcons.h"
+#include "platform/picture/Files.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace styles {
@@ -26,23 +25,12 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// The folder is the player's own: 0700 when we make it.
+// The folder is the player's own, and so is any folder above it that we make
+// (~/.cache itself on a new account): 0700.
 bool ensurePrivateFolder(const QString& folder, QString* error)
 {
-    const QString parent = QFileInfo(folder).absolutePath();
-    if (!QDir().mkpath(parent)) {
-        *error = QStringLiteral("cannot create %1").arg(parent);
-        return false;
-    }
-    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
-        *error = QStringLiteral("cannot create %1: %2").arg(folder, systemError());
-        return false;
-    }
-    if (!QFileInfo(folder).isDir()) {
-        *error = QStringLiteral("%1 is not a folder").arg(folder);
-        return false;
-    }
-    return true;
+    *error = platform::makePrivateFolders(folder);
+    return error->isEmpty();
 }
 
 } // namespace
@@ -70,13 +58,8 @@ QImage decodeIconStrip(const QByteArray& bytes)
 QImage readIconFile(const QString& path)
 {
     // A plain file only: a pipe planted at the name would hang the start.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > static_cast<qint64>(core::kLargestIconFileBytes))
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return decodeIconStrip(file.read(static_cast<qint64>(core::kLargestIconFileBytes) + 1));
+    const std::optional<QByteArray> bytes = platform::readRegularFile(path, core::kLargestIconFileBytes);
+    return bytes ? decodeIconStrip(*bytes) : QImage();
 }
 
 bool writeIconFile(const QString& path, const QImage& strip, QString* error)

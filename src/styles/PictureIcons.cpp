@@ -65,18 +65,31 @@ QImage recolourBackground(const QImage& slot, QRgb background)
     return image;
 }
 
-IconWorks::IconWorks(Place place, QObject* parent) : QObject(parent), place_(std::move(place))
+IconWorks::Make& IconWorks::makeForTests()
+{
+    static Make make;
+    return make;
+}
+
+IconWorks::IconWorks(Place place, QObject* parent)
+    : QObject(parent), place_(std::move(place)), make_(makeForTests() ? makeForTests() : Make(&makePictureIcon)),
+      pool_(new QThreadPool)
 {
     // One core stays free for the GUI thread, so the first showing of the board does
     // not wait for the decoding.
-    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    pool_->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
 }
 
 IconWorks::~IconWorks()
 {
     for (Pending& p : pending_)
         p.watcher->disconnect();
-    pool_.waitForDone();
+    if (gaveUp_) {
+        // Jobs not started yet go; the one that would not finish keeps the pool.
+        pool_->clear();
+        return;
+    }
+    delete pool_;
 }
 
 void IconWorks::holdUntilPainted(QWidget* window)
@@ -102,7 +115,12 @@ void IconWorks::release()
     holdingFor_ = nullptr;
     holding_ = false;
     for (Held& job : std::exchange(held_, {}))
-        job.watcher->setFuture(QtConcurrent::run(&pool_, &makePictureIcon, job.path, job.background));
+        run(job.watcher, job.path, job.background);
+}
+
+void IconWorks::run(QFutureWatcher<QImage>* watcher, const QString& path, QRgb background)
+{
+    watcher->setFuture(QtConcurrent::run(pool_, make_, path, background));
 }
 
 void IconWorks::start(int index, const QString& path, QRgb background)
@@ -113,7 +131,7 @@ void IconWorks::start(int index, const QString& path, QRgb background)
     if (holding_)
         held_.push_back({watcher, path, background});
     else
-        watcher->setFuture(QtConcurrent::run(&pool_, &makePictureIcon, path, background));
+        run(watcher, path, background);
 }
 
 void IconWorks::placeFinished(QFutureWatcher<QImage>* watcher)
@@ -139,6 +157,34 @@ void IconWorks::finishAll()
         watcher->waitForFinished();
         placeFinished(watcher);
     }
+}
+
+std::vector<int> IconWorks::finishWithin(std::chrono::milliseconds limit)
+{
+    // Held back or still queued, they would only start now: better made at the next start.
+    if (holdingFor_)
+        holdingFor_->removeEventFilter(this);
+    holdingFor_ = nullptr;
+    holding_ = false;
+    std::vector<QFutureWatcher<QImage>*> heldBack;
+    for (const Held& job : std::exchange(held_, {}))
+        heldBack.push_back(job.watcher);
+    pool_->clear();
+    gaveUp_ = !pool_->waitForDone(static_cast<int>(limit.count()));
+
+    std::vector<int> givenUp;
+    for (const Pending& p : std::vector<Pending>(pending_)) {
+        const bool wasHeld = std::find(heldBack.begin(), heldBack.end(), p.watcher) != heldBack.end();
+        if (!wasHeld && p.watcher->future().isFinished()) {
+            placeFinished(p.watcher);
+            continue;
+        }
+        givenUp.push_back(p.index);
+        std::erase_if(pending_, [&p](const Pending& q) { return q.watcher == p.watcher; });
+        p.watcher->disconnect();
+        p.watcher->deleteLater();
+    }
+    return givenUp;
 }
 
 } // namespace styles

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -37,10 +38,11 @@ QImage recolourBackground(const QImage& slot, QRgb background);
 // Icons being made on worker threads, each for a place already reserved in the image
 // list. `place` runs on the GUI thread with the place and the icon (null when the
 // picture could not be decoded), once per icon: when it is ready, or at the latest in
-// finishAll().
+// finishAll() or finishWithin().
 class IconWorks : public QObject {
 public:
     using Place = std::function<void(int index, const QImage& icon)>;
+    using Make = std::function<QImage(const QString& path, QRgb background)>;
 
     IconWorks(Place place, QObject* parent);
     ~IconWorks() override;
@@ -54,7 +56,14 @@ public:
     void start(int index, const QString& path, QRgb background);
     // Waits for every icon still being made and places it.
     void finishAll();
+    // Waits at most `limit` for the icons being made and places those that are ready.
+    // The rest are given up, and so are the icons still held back: their places are
+    // returned, and nothing waits for them again, not even the destructor.
+    std::vector<int> finishWithin(std::chrono::milliseconds limit);
     bool busy() const { return !pending_.empty(); }
+
+    // Tests: makes the icons instead of makePictureIcon.
+    static Make& makeForTests();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,10 +79,15 @@ private:
         QRgb background;
     };
     void release();
+    void run(QFutureWatcher<QImage>* watcher, const QString& path, QRgb background);
     void placeFinished(QFutureWatcher<QImage>* watcher);
 
     Place place_;
-    QThreadPool pool_;
+    Make make_;
+    // Not a member: once an icon is given up, its worker may never come back (a read
+    // from a hung file system), and the pool is left to it rather than waited for.
+    QThreadPool* pool_;
+    bool gaveUp_ = false;
     std::vector<Pending> pending_;
     bool holding_ = false;
     QPointer<QWidget> holdingFor_;

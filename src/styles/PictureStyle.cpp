@@ -7,10 +7,10 @@
 #include "core/Styles.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/picture/Files.h"
 #include "platform/picture/Picture.h"
 #include "styles/Prev.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 namespace app {
@@ -86,7 +86,8 @@ void TForm1::LoadClick(platform::MenuItem*)
         return;
     if (chosen == previous && Style == StylePicture)
         return;
-    if (!QFileInfo::exists(chosen))
+    // A folder, a pipe or a device is no picture: it counts as a missing file.
+    if (!platform::isRegularFile(chosen))
         return;
     if (takeIntoRecentList(chosen))
         return;

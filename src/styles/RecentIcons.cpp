@@ -5,14 +5,16 @@
 #include "app/Form1.h"
 #include "core/RecentIcons.h"
 #include "platform/Font.h"
+#include "platform/picture/Files.h"
 #include "platform/picture/Picture.h"
 #include "styles/IconFile.h"
 #include "styles/PictureIcons.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace app {
@@ -20,6 +22,8 @@ namespace app {
 namespace {
 
 constexpr int kFirstRecentIndex = 3;
+// How long the exit waits for icons still being made, after the store is written.
+constexpr std::chrono::milliseconds kIconWaitAtExit{1000};
 
 QRgb buttonFace()
 {
@@ -76,7 +80,7 @@ void TForm1::MakeMissingIcons()
     blank.fill(buttonFace());
     for (int i = kFirstRecentIndex; i < pict->Count(); ++i) {
         platform::MenuItem* entry = pict->Items(i);
-        if (ImageList1.valid(entry->ImageIndex) || entry->Caption.isEmpty() || !QFileInfo::exists(entry->Caption))
+        if (ImageList1.valid(entry->ImageIndex) || !platform::isRegularFile(entry->Caption))
             continue;
         // The entry's place in the list is taken now, in menu order; until its icon is
         // ready the menu shows a plain square there.
@@ -107,20 +111,21 @@ void TForm1::iconForNewestEntry(const platform::Picture& picture)
         pict->Items(i)->Default = pict->Items(i) == newest;
 }
 
-void TForm1::finishIcons()
-{
-    if (IconWorks)
-        IconWorks->finishAll();
-}
-
 void TForm1::SaveIconFile()
 {
-    // Icons still being made belong in the file too.
-    finishIcons();
+    // Icons still being made get a short while. Those not ready by then are left out of
+    // the file, with every slot after them, and are made again at the next start.
+    const std::vector<int> unfinished = IconWorks ? IconWorks->finishWithin(kIconWaitAtExit) : std::vector<int>();
     std::vector<int> iconNumbers;
     for (int i = kFirstRecentIndex; i < pict->Count(); ++i)
         iconNumbers.push_back(pict->Items(i)->ImageIndex);
-    const core::IconStrip layout = core::iconStripLayout(iconNumbers, ImageList1.Count());
+    core::IconStrip layout = core::iconStripLayout(iconNumbers, ImageList1.Count());
+    for (size_t k = 0; k < iconNumbers.size(); ++k) {
+        if (std::find(unfinished.begin(), unfinished.end(), iconNumbers[k]) != unfinished.end()) {
+            layout.slotIcons.resize(std::min(layout.slotIcons.size(), k));
+            break;
+        }
+    }
     if (layout.slotIcons.empty())
         return;
 

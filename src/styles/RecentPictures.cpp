@@ -2,10 +2,9 @@
 // kept as the values pict1 to pict10.
 #include "app/Form1.h"
 #include "platform/Error.h"
+#include "platform/picture/Files.h"
 #include "platform/registry/Registry.h"
 #include "settings/RegistryLayout.h"
-
-#include <QFileInfo>
 
 namespace app {
 
@@ -26,7 +25,8 @@ void TForm1::BuildRecentList()
         } catch (const platform::Error&) {
         }
         auto entry = std::make_unique<platform::MenuItem>(path, ImageList1.Count() + k - 1);
-        entry->Visible = !path.isEmpty() && QFileInfo::exists(path);
+        // Only a regular file is a picture: a folder or a pipe counts as missing.
+        entry->Visible = platform::isRegularFile(path);
         entry->OnClick = [this](platform::MenuItem* item) { pictClick(item); };
         pict->Insert(kFirstRecentIndex, std::move(entry));
     }
@@ -35,7 +35,7 @@ void TForm1::BuildRecentList()
 void TForm1::pictClick(platform::MenuItem* sender)
 {
     const QString path = sender->Caption;
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (!platform::isRegularFile(path))
         return;
     OpenP.InitialDir = path;
     const int at = pict->IndexOf(sender);
@@ -79,7 +79,6 @@ void TForm1::SaveRecentList()
     const QStringList paths = recentPictures();
     for (int k = 1; k <= paths.size(); ++k)
         Registry->WriteString(settings::pictureValue(k), paths[k - 1]);
-    SaveIconFile();
 }
 
 } // namespace app

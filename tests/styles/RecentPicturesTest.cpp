@@ -16,6 +16,10 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <future>
+#include <memory>
+#include <sys/stat.h>
+
 namespace {
 
 QRgb buttonFace()
@@ -77,6 +81,12 @@ TEST_F(RecentPictures, FirstStartHasTenHiddenEntriesAndWritesAWhiteStrip)
     platform::guarded([this] { form->FormDestroy(); });
     QImage strip(styles::iconFilePath());
     ASSERT_EQ(strip.size(), QSize(320, 32));
+    // The cache folder did not exist: it was made for the player alone, as its own folder was.
+    for (const QString& folder : {qEnvironmentVariable("XDG_CACHE_HOME"), QFileInfo(styles::iconFilePath()).absolutePath()}) {
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder.toStdString();
+    }
     EXPECT_EQ(strip.convertToFormat(QImage::Format_RGB32), [] {
         QImage white(320, 32, QImage::Format_RGB32);
         white.fill(Qt::white);
@@ -357,6 +367,118 @@ TEST_F(RecentPictures, TheIconFileReplacesALinkAtItsNameInsteadOfWritingThroughI
     EXPECT_EQ(victim.readAll(), QByteArray("keep me"));
     // No temporary file is left behind.
     EXPECT_EQ(QDir(QFileInfo(styles::iconFilePath()).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// What can stand at a picture's name besides a picture. Each counts as a missing file;
+// none may hold the game up, least of all its exit, which saves the records.
+namespace {
+struct NotAFile {
+    const char* name;
+    void (*plant)(const QString& path);
+};
+const NotAFile notFiles[] = {
+    {"named pipe", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+    {"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+    {"device", [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }},
+};
+} // namespace
+
+TEST_F(RecentPictures, ANonFileChosenInTheDialogCountsAsAMissingFile)
+{
+    for (const NotAFile& kind : notFiles) {
+        SCOPED_TRACE(kind.name);
+        const QString path = scratchPath(QString::fromLatin1(kind.name) + QStringLiteral(".jpg"));
+        kind.plant(path);
+        loadThroughDialog(path);
+        EXPECT_TRUE(beeps().empty());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->Style, core::StyleStandard);
+        EXPECT_EQ(entry(1)->Caption, QString());
+    }
+}
+
+TEST_F(RecentPictures, ANonFileInTheListIsHiddenGetsNoIconAndTheExitSavesEverything)
+{
+    QStringList paths;
+    for (const NotAFile& kind : notFiles) {
+        paths << scratchPath(QString::fromLatin1(kind.name) + QStringLiteral(".bmp"));
+        savePicture(QFileInfo(paths.back()).fileName(), plain(qRgb(0, 90, 0)));
+        loadThroughDialog(paths.back());
+    }
+    const QString good = picture(1);
+    loadThroughDialog(good);
+    const QImage goodIcon = iconOf(1);
+    form->PlayerName = QStringLiteral("Игрок");
+
+    // Each picture swapped for something else, and no icon file: the icons are made anew.
+    restart([&] {
+        QFile::remove(styles::iconFilePath());
+        for (int i = 0; i < paths.size(); ++i) {
+            QFile::remove(paths[i]);
+            notFiles[i].plant(paths[i]);
+        }
+    });
+    EXPECT_TRUE(entry(1)->Visible);
+    EXPECT_EQ(iconOf(1), goodIcon);
+    for (int k = 2; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(entry(k)->Visible);
+        EXPECT_FALSE(form->ImageList1.valid(entry(k)->ImageIndex)); // no icon was made
+        form->pictClick(entry(k));
+        EXPECT_EQ(entry(1)->Caption, good);
+    }
+    EXPECT_TRUE(beeps().empty());
+
+    restart();
+    for (int k = 2; k <= 4; ++k)
+        EXPECT_EQ(entry(k)->Caption, paths[4 - k]) << k;
+    EXPECT_EQ(form->PlayerName, QStringLiteral("Игрок"));
+}
+
+TEST_F(RecentPictures, AnIconNotReadyAtExitIsLeftOutAndMadeAgainAtTheNextStart)
+{
+    const QString slow = picture(1);
+    const QString quick = picture(2);
+    loadThroughDialog(slow);
+    loadThroughDialog(quick);
+    const QImage slowIcon = iconOf(2);
+    const QImage quickIcon = iconOf(1);
+    form->PlayerName = QStringLiteral("Игрок");
+    platform::guarded([this] { form->FormDestroy(); });
+    app::destroyWindows();
+    QFile::remove(styles::iconFilePath());
+
+    // The slow picture's icon never comes while the game runs.
+    auto gate = std::make_shared<std::promise<void>>();
+    std::shared_future<void> opened = gate->get_future().share();
+    styles::IconWorks::makeForTests() = [slow, opened](const QString& path, QRgb background) {
+        if (path == slow)
+            opened.wait();
+        return styles::makePictureIcon(path, background);
+    };
+    app::createWindows();
+    form = app::Form1;
+    form->LoadIconsAtStartUp();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->ImageList1.at(9).pixel(16, 16) != buttonFace(); }, 5000));
+
+    platform::guarded([this] { form->FormDestroy(); });
+    gate->set_value();
+    styles::IconWorks::makeForTests() = nullptr;
+    const QImage strip = styles::readIconFile(styles::iconFilePath());
+    ASSERT_EQ(strip.size(), QSize(32, 32)); // cut before the icon that was not ready
+    EXPECT_EQ(strip, quickIcon);
+
+    // The store was written in full, and the next start makes the missing icon.
+    app::destroyWindows();
+    app::createWindows();
+    form = app::Form1;
+    form->LoadIconsAtStartUp();
+    form->IconWorks->finishAll();
+    EXPECT_EQ(entry(1)->Caption, quick);
+    EXPECT_EQ(entry(2)->Caption, slow);
+    EXPECT_EQ(form->PlayerName, QStringLiteral("Игрок"));
+    EXPECT_EQ(iconOf(1), quickIcon);
+    EXPECT_EQ(iconOf(2), slowIcon);
 }
 
 TEST(IconFile, TheUsualUncompressedDepthsAreRead)

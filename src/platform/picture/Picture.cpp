@@ -2,12 +2,12 @@
 
 #include "platform/picture/Content.h"
 #include "platform/picture/EmfPlayer.h"
+#include "platform/picture/Files.h"
 #include "platform/picture/JpegDecoder.h"
 #include "platform/picture/Limits.h"
 #include "platform/picture/QtRasterDecoder.h"
 #include "platform/picture/WmfPlayer.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 
@@ -51,17 +51,10 @@ std::shared_ptr<const picture::Content> decode(const QByteArray& data, const QSt
 bool Picture::loadFromFile(const QString& path, const DrawSize& drawSize)
 {
     clear();
-    const QString extension = QFileInfo(path).suffix();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> data = readRegularFile(path, picture::kMaxFileBytes);
+    if (!data)
         return false;
-    const qint64 size = file.size();
-    if (size <= 0 || size > picture::kMaxFileBytes)
-        return false;
-    const QByteArray data = file.read(size);
-    if (data.size() != size)
-        return false;
-    return loadFromData(data, extension, drawSize);
+    return loadFromData(*data, QFileInfo(path).suffix(), drawSize);
 }
 
 bool Picture::loadFromData(const QByteArray& data, const QString& extension, const DrawSize& drawSize)

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Error.h"
+#include "platform/picture/Files.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -135,17 +136,9 @@ QString prepareLocation(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash > 0) {
-        const QString dir = path.left(slash);
-        qsizetype from = 1;
-        while (from <= dir.size()) {
-            qsizetype next = dir.indexOf(QLatin1Char('/'), from);
-            if (next < 0)
-                next = dir.size();
-            const QByteArray level = QFile::encodeName(dir.left(next));
-            if (::mkdir(level.constData(), 0700) != 0 && errno != EEXIST)
-                return QString::fromLocal8Bit(std::strerror(errno));
-            from = next + 1;
-        }
+        const QString problem = makePrivateFolders(path.left(slash));
+        if (!problem.isEmpty())
+            return problem;
     }
     const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (fd >= 0)

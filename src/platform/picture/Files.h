@@ -1,0 +1,24 @@
+#pragma once
+// Files the game reads by a path it was given (a picture, the icon file) and folders it
+// makes for its own files. A path may name anything: a folder, a named pipe or a device
+// is no picture, and opening one must never leave the game waiting for a writer.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// True when `path` names a regular file, through symbolic links.
+bool isRegularFile(const QString& path);
+
+// The whole content of the regular file at `path`, when it holds at most `maxBytes`;
+// nothing for anything else. Opened without blocking and checked on the open
+// descriptor, so a file swapped for a pipe after a check cannot block either.
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
+
+// Makes `folder` and each missing folder above it with mode 0700, as the player's
+// own. Empty text on success, else what went wrong.
+QString makePrivateFolders(const QString& folder);
+
+} // namespace platform
