@@ -5,6 +5,7 @@
 #include "app/Windows.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "styles/Prev.h"
 
 namespace app {
 
@@ -45,6 +46,8 @@ private:
 
 void TForm1::DesctClick(platform::MenuItem*)
 {
+    // A preview's timer left running would move the board once the style has changed.
+    Prev->Timer1->setEnabled(false);
     const core::CellGrid cells = ResizeCells();
     ClockAside clock(Chasi);
     hideAtOnce();

@@ -16,8 +16,12 @@ TPrev::TPrev() : platform::Form(platform::FormBorder::ToolWindow, true)
 
 void TPrev::Timer1Timer()
 {
-    // The board comes back where the preview was left, also when the player moved it.
     Timer1->setEnabled(false);
+    // A preview closed early has given the board back already; moving it now would
+    // pull it away from wherever the game has put it since.
+    if (!isVisible())
+        return;
+    // The board comes back where the preview was left, also when the player moved it.
     app::Form1->moveTo(Left(), Top());
     app::Form1->show();
     hide();
@@ -25,7 +29,7 @@ void TPrev::Timer1Timer()
 
 void TPrev::PrevImClick(QObject*)
 {
-    // The timer runs on: when it fires it only moves the board to where the preview is.
+    Timer1->setEnabled(false);
     hide();
     setCaption(QStringLiteral("Просмотр"));
     app::Form1->show();
@@ -33,7 +37,8 @@ void TPrev::PrevImClick(QObject*)
 
 void TPrev::FormClose()
 {
-    // The window hides as every secondary window does when closed; the timer runs on.
+    // The window hides as every secondary window does when closed.
+    Timer1->setEnabled(false);
     app::Form1->show();
 }
 

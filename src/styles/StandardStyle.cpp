@@ -3,6 +3,7 @@
 #include "app/Chasi.h"
 #include "app/Form1.h"
 #include "app/Windows.h"
+#include "styles/Prev.h"
 
 namespace app {
 
@@ -15,6 +16,8 @@ void TForm1::standartClick(platform::MenuItem*)
 {
     if (Style == StyleStandard)
         return;
+    // A preview's timer left running would move the board once the style has changed.
+    Prev->Timer1->setEnabled(false);
     Chasi->hide();
     const core::CellGrid cells = ResizeCells();
     Style = StyleStandard;
