@@ -216,7 +216,8 @@ GAME = 'HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки'
 
 
 def reg_files():
-    """Registry editor files: version 5 in UTF-16LE and UTF-8, REGEDIT4 in Windows-1251, removals."""
+    """Registry editor files: version 5 in UTF-16LE and UTF-8, REGEDIT4 in Windows-1251, removals,
+    and an export of the vendor's whole key with another program beside the game."""
     v5 = ('Windows Registry Editor Version 5.00\r\n\r\n'
           f'[{GAME}]\r\n\r\n'
           f'[{GAME}\\Настройка]\r\n'
@@ -250,6 +251,16 @@ def reg_files():
                 '"pict1"=-\n'
                 '"pict2"="/home/игрок/кот.jpg"\n')
     out('reg', 'removals.reg', removals.encode('utf-8'))
+    vendor = GAME.rsplit('\\', 1)[0]
+    vendor_export = ('Windows Registry Editor Version 5.00\r\n\r\n'
+                     f'[{vendor}]\r\n\r\n'
+                     f'[{vendor}\\Другая]\r\n'
+                     '"Name"="чужой"\r\n\r\n'
+                     f'[-{vendor}\\Третья]\r\n\r\n'
+                     f'[{GAME}]\r\n\r\n'
+                     f'[{GAME}\\Настройка]\r\n'
+                     '"sqinner"=dword:00000002\r\n\r\n')
+    out('reg', 'vendor-export.reg', b'\xff\xfe' + vendor_export.encode('utf-16-le'))
 
 
 # The start-up target's store records: key index, value name index, type, length, data.

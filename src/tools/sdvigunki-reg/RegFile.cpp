@@ -327,37 +327,38 @@ bool startsWithNames(const QStringList& names, const QStringList& prefix)
     return true;
 }
 
-// "HKEY_LOCAL_MACHINE\..." (or one of the other places of kSoftwareKeys) as a path from
-// HKEY_LOCAL_MACHINE, when it lies in the game's tree.
-bool gamePath(const QString& fullName, QString* path, QString* reason)
+enum class Place { Tree, Above, Outside };
+
+// Where the key "HKEY_LOCAL_MACHINE\..." lies: in the game's tree, at one of the places of
+// kSoftwareKeys (path then holds it as a path from HKEY_LOCAL_MACHINE), on the way down to
+// the game's tree at one of them, or elsewhere.
+Place placeOf(const QStringList& names, QString* path)
 {
-    const qsizetype slash = fullName.indexOf(QLatin1Char('\\'));
-    const QString hive = slash > 0 ? fullName.left(slash) : QString();
-    const QStringList names = fullName.mid(slash + 1).split(QLatin1Char('\\'));
     // The game's key below Software: Vintrok\Сдвигунки.
     const QStringList game = QString::fromUtf16(kGameKey).mid(1).split(QLatin1Char('\\')).mid(1);
-    qsizetype below = -1;     // where the names below Software begin
-    qsizetype softwareAt = 0; // the machine's Software key among the names
+    bool above = false;
     for (const SoftwareKey& key : kSoftwareKeys) {
         const QStringList software = QString::fromUtf16(key.path).split(QLatin1Char('\\'));
-        if (hive.compare(QString::fromUtf16(key.hive), Qt::CaseInsensitive) == 0 && startsWithNames(names, software)
-            && startsWithNames(names.mid(software.size()), game)) {
-            below = software.size();
-            softwareAt = software.lastIndexOf(QStringLiteral("Software"));
-            break;
+        const QStringList whole = QStringList{QString::fromUtf16(key.hive)} + software + game;
+        if (startsWithNames(names, whole)) {
+            // Software keeps the file's spelling, as the names below it do.
+            const qsizetype softwareAt = 1 + software.lastIndexOf(QStringLiteral("Software"));
+            *path = QLatin1Char('\\') + (QStringList{names[softwareAt]} + names.mid(1 + software.size())).join(QLatin1Char('\\'));
+            return Place::Tree;
         }
+        above = above || startsWithNames(whole, names);
     }
-    if (below < 0) {
-        *reason = QStringLiteral("the key lies outside the game's tree %1%2").arg(QString::fromUtf16(kHive), QString::fromUtf16(kGameKey));
-        return false;
-    }
-    if (names.contains(QString())) {
-        *reason = QStringLiteral("a key name is empty");
-        return false;
-    }
-    // Software keeps the file's spelling, as the names below it do.
-    *path = QLatin1Char('\\') + (QStringList{names[softwareAt]} + names.mid(below)).join(QLatin1Char('\\'));
-    return true;
+    return above ? Place::Above : Place::Outside;
+}
+
+QString shortened(const QString& text)
+{
+    return text.size() > 200 ? text.left(200) + QStringLiteral("…") : text;
+}
+
+QString gameTree()
+{
+    return QString::fromUtf16(kHive) + QString::fromUtf16(kGameKey);
 }
 
 } // namespace
@@ -387,7 +388,13 @@ Parsed parse(const QByteArray& file)
 {
     Parsed result;
     const auto problem = [&](int line, const QString& text, const QString& reason) {
-        result.problems.push_back({line, text.size() > 200 ? text.left(200) + QStringLiteral("…") : text, reason});
+        result.problems.push_back({line, shortened(text), reason});
+    };
+    const auto skip = [&](int line, const QString& text) {
+        if (result.skippedKeys++ == 0) {
+            result.firstSkippedLine = line;
+            result.firstSkippedKey = shortened(text);
+        }
     };
     if (file.size() > kMaxFileBytes) {
         problem(1, QString(), QStringLiteral("the file is larger than %1 MiB").arg(kMaxFileBytes / (1024 * 1024)));
@@ -410,6 +417,13 @@ Parsed parse(const QByteArray& file)
     }
 
     enum class KeyState { None, Open, Removed, Refused } state = KeyState::None;
+    // The key's values are read, so that a broken line anywhere still refuses the file, but
+    // only those in the game's tree are kept.
+    bool keep = false;
+    // A key above the game's tree that holds no values so far: skipped only once one turns up.
+    bool aboveWithoutValues = false;
+    int keyLine = 0;
+    QString keyText;
     QString key;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const int lineNumber = int(i + 1);
@@ -424,6 +438,7 @@ Parsed parse(const QByteArray& file)
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
+            aboveWithoutValues = false;
             if (!line.endsWith(QLatin1Char(']'))) {
                 problem(lineNumber, first, QStringLiteral("a key line must end with ']'"));
                 state = KeyState::Refused;
@@ -442,14 +457,28 @@ Parsed parse(const QByteArray& file)
                 state = KeyState::Refused;
                 continue;
             }
-            QString reason;
-            if (!gamePath(line.mid(remove ? 2 : 1).chopped(1), &key, &reason)) {
-                problem(lineNumber, first, reason);
+            const QStringList names = line.mid(remove ? 2 : 1).chopped(1).split(QLatin1Char('\\'));
+            if (names.contains(QString())) {
+                problem(lineNumber, first, QStringLiteral("a key name is empty"));
                 state = KeyState::Refused;
                 continue;
             }
-            result.steps.push_back({remove ? Step::RemoveKey : Step::OpenKey, key, {}, platform::REG_NONE, {}});
             state = remove ? KeyState::Removed : KeyState::Open;
+            const Place place = placeOf(names, &key);
+            keep = place == Place::Tree;
+            if (keep) {
+                result.steps.push_back({remove ? Step::RemoveKey : Step::OpenKey, key, {}, platform::REG_NONE, {}});
+            } else if (place == Place::Above && !remove) {
+                // The registry editor writes the vendor's key, and the keys above it, before the
+                // game's when asked to export all of it; they are only the way down.
+                aboveWithoutValues = true;
+                keyLine = lineNumber;
+                keyText = line;
+            } else {
+                // Another program's key, or the removal of a key above the game's tree, which
+                // would take away more than the game's.
+                skip(lineNumber, line);
+            }
             continue;
         }
         ValueLine value;
@@ -480,7 +509,20 @@ Parsed parse(const QByteArray& file)
             problem(lineNumber, first, QStringLiteral("the value is larger than %1 MiB").arg(kMaxValueBytes / (1024 * 1024)));
             continue;
         }
-        result.steps.push_back(std::move(step));
+        if (aboveWithoutValues) {
+            aboveWithoutValues = false;
+            skip(keyLine, keyText);
+        }
+        if (keep)
+            result.steps.push_back(std::move(step));
+    }
+    // Nothing to import is no success: most likely the file is of another program.
+    if (result.problems.empty() && result.steps.empty()) {
+        if (result.skippedKeys == 0)
+            problem(1, QString(), QStringLiteral("the file holds nothing of the game's tree %1").arg(gameTree()));
+        else
+            problem(result.firstSkippedLine, result.firstSkippedKey,
+                    QStringLiteral("the file holds nothing of the game's tree %1, the first key outside it").arg(gameTree()));
     }
     return result;
 }

@@ -44,10 +44,17 @@ struct Problem {
 struct Parsed {
     std::vector<Step> steps;
     std::vector<Problem> problems;
+    // Keys outside the game's tree, left out with their values; the first as its line stands.
+    int skippedKeys = 0;
+    int firstSkippedLine = 0;
+    QString firstSkippedKey;
 };
 
-// Reads a whole file. Every key must lie in the game's tree (kGameKey); anything
-// else, every line that cannot be read and every bound above that is passed, is a problem.
+// Reads a whole file. Steps are made only for the game's tree (kGameKey). A key above it
+// (an export of the whole vendor key begins with one) is passed over while it holds no values;
+// every other key outside the tree, a removal of one above it too, is skipped with its values
+// and counted. Every line that cannot be read, every bound above that is passed, and a file
+// with nothing of the game's tree, is a problem.
 Parsed parse(const QByteArray& file);
 
 // Carries out the steps as one transaction: all of them, or none when one fails

@@ -45,12 +45,17 @@ QString helpText()
         "                 game's tree may also stand where Windows keeps it for a 32-bit\n"
         "                 program: under HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node, or\n"
         "                 under HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\\n"
-        "                 MACHINE\\SOFTWARE (also with WOW6432Node). Keys\n"
-        "                 outside the game's tree and lines that cannot be read are\n"
-        "                 refused with their line number; a file with any such line\n"
-        "                 writes nothing at all. Removals are carried out too: a key\n"
-        "                 written [-KEY] is removed with all below it, a value written\n"
-        "                 \"name\"=- is removed.\n"
+        "                 MACHINE\\SOFTWARE (also with WOW6432Node). Keys above the\n"
+        "                 game's tree, such as HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok in\n"
+        "                 an export of the vendor's whole key, are passed over when they\n"
+        "                 hold no values. Other keys outside the game's tree are skipped\n"
+        "                 with their values, removals of them too, and the import ends\n"
+        "                 with a line on standard error that counts them and names the\n"
+        "                 first. A file with nothing of the game's tree is refused.\n"
+        "                 Lines that cannot be read are refused with their line number;\n"
+        "                 a file with any such line writes nothing at all. Removals are\n"
+        "                 carried out too: a key written [-KEY] is removed with all\n"
+        "                 below it, a value written \"name\"=- is removed.\n"
         "  --store FILE   Works on FILE instead of the player's store,\n"
         "                 $XDG_CONFIG_HOME/vintrok/registry.sqlite3 (by default under\n"
         "                 ~/.config).\n"
@@ -124,6 +129,19 @@ int runImport(platform::Registry& reg, const QString& file)
         fail(QStringLiteral("%1; nothing was imported").arg(e.message()));
         return kFailure;
     }
+    // Not a failure, an export of the vendor's whole key holds other programs too; but the
+    // player should know that not everything in the file went into the store.
+    if (parsed.skippedKeys == 1)
+        say(stderr, QStringLiteral("sdvigunki-reg: %1: skipped 1 key outside the game's tree, on line %2: %3\n")
+                        .arg(file)
+                        .arg(parsed.firstSkippedLine)
+                        .arg(parsed.firstSkippedKey));
+    else if (parsed.skippedKeys > 1)
+        say(stderr, QStringLiteral("sdvigunki-reg: %1: skipped %2 keys outside the game's tree, the first on line %3: %4\n")
+                        .arg(file)
+                        .arg(parsed.skippedKeys)
+                        .arg(parsed.firstSkippedLine)
+                        .arg(parsed.firstSkippedKey));
     return 0;
 }
 

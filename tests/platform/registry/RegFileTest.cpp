@@ -253,10 +253,9 @@ TEST_F(RegFileTest, ImportsTheTreeKeptUnderWow6432NodeOrInTheVirtualStore)
 }
 
 // The other prefixes open no door to anything else: a foreign key under one of them
-// is refused, and with it the whole file.
-TEST_F(RegFileTest, AForeignKeyUnderAWindowsPrefixIsRefusedWhole)
+// is skipped with its values, and only the game's tree is written.
+TEST_F(RegFileTest, AForeignKeyUnderAWindowsPrefixIsSkipped)
 {
-    const QStringList before = dump(*store("s.sqlite3"));
     const QByteArray text =
         "Windows Registry Editor Version 5.00\r\n"
         "\r\n"
@@ -265,13 +264,129 @@ TEST_F(RegFileTest, AForeignKeyUnderAWindowsPrefixIsRefusedWhole)
         "\r\n"
         "[HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft\\Windows]\r\n"
         "\"RegisteredOwner\"=\"Hacker\"\r\n";
-    ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), write("mixed.reg", text)});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("mixed.reg:6: the key lies outside the game's tree HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки: "
-                                              "[HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft\\Windows]")))
-        << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was imported")));
-    EXPECT_EQ(dump(*store("s.sqlite3")), before);
+    const QString file = write("mixed.reg", text);
+    ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), file});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err.toStdString(), QStringLiteral("sdvigunki-reg: %1: skipped 1 key outside the game's tree, on line 6: "
+                                                  "[HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft\\Windows]\n")
+                                       .arg(file)
+                                       .toStdString());
+    auto reg = store("s.sqlite3");
+    EXPECT_FALSE(reg->KeyExists(QStringLiteral("\\Software\\Classes")));
+    ASSERT_TRUE(reg->OpenKey(QString::fromUtf16(kSystemVersionKey), false));
+    EXPECT_NE(reg->ReadString(QString::fromUtf16(kRegisteredOwner)), QStringLiteral("Hacker"));
+    ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Настройка"), false));
+    EXPECT_EQ(reg->ReadInteger(QStringLiteral("slowly")), 0);
+}
+
+// Asked for the vendor's key, the registry editor writes it and every program of the vendor
+// beside the game: only the game's tree is imported, the rest is skipped and counted.
+TEST_F(RegFileTest, ImportsTheGamesTreeFromAnExportOfTheVendorsKey)
+{
+    struct Case {
+        const char* software;
+        const char* vendorValue; // a value of the vendor's key itself: it is skipped then
+        const char* said;
+    };
+    const Case cases[] = {
+        {"HKEY_LOCAL_MACHINE\\SOFTWARE", "", "skipped 2 keys outside the game's tree, the first on line 5: [HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]"},
+        {"HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node", "",
+         "skipped 2 keys outside the game's tree, the first on line 5: [HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Vintrok\\Другая]"},
+        {"HKEY_LOCAL_MACHINE\\SOFTWARE", "\"InstallDir\"=\"C:\\\\Vintrok\"\r\n",
+         "skipped 3 keys outside the game's tree, the first on line 3: [HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.software);
+        const QByteArray name = "s" + QByteArray::number(++run) + ".sqlite3";
+        const QString vendor = QString::fromUtf8(c.software) + QStringLiteral("\\Vintrok");
+        const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n[%1]\r\n%2\r\n"
+                                            "[%1\\Другая]\r\n\"Name\"=\"чужой\"\r\n\"Level\"=dword:00000003\r\n\r\n"
+                                            "[%1\\Другая\\Рекорды]\r\n\"x\"=hex:01\r\n\r\n"
+                                            "[%1\\Сдвигунки]\r\n\r\n"
+                                            "[%1\\Сдвигунки\\Настройка]\r\n\"sqinner\"=dword:00000002\r\n\r\n")
+                                 .arg(vendor, QString::fromUtf8(c.vendorValue));
+        const QString file = write("vendor.reg", QByteArray("\xff\xfe", 2) + textValueBytes(text).chopped(2));
+        const ToolRun r = tool({QStringLiteral("--store"), path(name.constData()), QStringLiteral("import"), file});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err.toStdString(), QStringLiteral("sdvigunki-reg: %1: %2\n").arg(file, QString::fromUtf8(c.said)).toStdString());
+        EXPECT_TRUE(r.out.isEmpty());
+
+        auto reg = store(name.constData());
+        ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Настройка"), false));
+        EXPECT_EQ(reg->ReadInteger(QStringLiteral("sqinner")), 2);
+        ASSERT_TRUE(reg->OpenKey(QStringLiteral("\\Software\\Vintrok"), false));
+        EXPECT_EQ(reg->GetKeyNames(), QStringList{QStringLiteral("Сдвигунки")});
+        EXPECT_EQ(reg->GetValueNames(), QStringList());
+        EXPECT_EQ(dump(*reg).filter(QStringLiteral("ow6432")), QStringList());
+    }
+}
+
+TEST_F(RegFileTest, AFileWithNothingOfTheGamesTreeIsRefused)
+{
+    {
+        auto reg = store("s.sqlite3");
+        ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Настройка"), true));
+        reg->WriteInteger(QStringLiteral("slowly"), 1);
+    }
+    const QStringList before = dump(*store("s.sqlite3"));
+    const QByteArray header = "Windows Registry Editor Version 5.00\r\n\r\n";
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"foreign.reg",
+         header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\r\n\"Name\"=\"чужой\"\r\n"
+                  "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Третья]\r\n",
+         "foreign.reg:5: the file holds nothing of the game's tree HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки, the first key outside it: "
+         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\n"},
+        {"above.reg", header + "[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Vintrok]\r\n",
+         "above.reg:1: the file holds nothing of the game's tree HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), write(c.name, c.file)});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.said))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("was refused; nothing was imported\n"))) << r.err.toStdString();
+        EXPECT_EQ(dump(*store("s.sqlite3")), before);
+    }
+}
+
+// A removal outside the game's tree, of the vendor's key itself too, is skipped: an import
+// never takes away what belongs to another program.
+TEST_F(RegFileTest, ARemovalOutsideTheTreeRemovesNothing)
+{
+    {
+        auto reg = store("s.sqlite3");
+        ASSERT_TRUE(reg->OpenKey(QStringLiteral("\\Software\\Vintrok\\Другая"), true));
+        reg->WriteString(QStringLiteral("Name"), QStringLiteral("чужой"));
+        ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Настройка"), true));
+        reg->WriteInteger(QStringLiteral("slowly"), 1);
+    }
+    const QByteArray text =
+        "Windows Registry Editor Version 5.00\n"
+        "\n"
+        "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\n"
+        "[-HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Vintrok\\Другая]\n"
+        "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Vintrok]\n"
+        "[-HKEY_LOCAL_MACHINE\\SOFTWARE]\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки\\Настройка]\n"
+        "\"slowly\"=dword:00000000\n";
+    const QString file = write("rm.reg", text);
+    const ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), file});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err.toStdString(), QStringLiteral("sdvigunki-reg: %1: skipped 4 keys outside the game's tree, the first on line 3: "
+                                                  "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\n")
+                                       .arg(file)
+                                       .toStdString());
+    auto reg = store("s.sqlite3");
+    ASSERT_TRUE(reg->OpenKey(QStringLiteral("\\Software\\Vintrok\\Другая"), false));
+    EXPECT_EQ(reg->ReadString(QStringLiteral("Name")), QStringLiteral("чужой"));
+    ASSERT_TRUE(reg->OpenKey(kGame + QStringLiteral("\\Настройка"), false));
+    EXPECT_EQ(reg->ReadInteger(QStringLiteral("slowly")), 0);
 }
 
 TEST_F(RegFileTest, Windows1251BytesBecomeTheirCharacters)
@@ -299,13 +414,16 @@ TEST_F(RegFileTest, BrokenLinesAreNamed)
     };
     const Case cases[] = {
         {"Windows Registry Editor\r\n", 1, "the first line must be"},
-        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok]\r\n", 4, "outside the game's tree"},
-        {header + "[HKEY_CURRENT_USER\\Software\\Vintrok\\Сдвигунки]\r\n", 4, "outside the game's tree"},
-        {header + "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft]\r\n", 4, "outside the game's tree"},
-        {header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Vintrok]\r\n", 4, "outside the game's tree"},
-        {header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки]\r\n", 4, "outside the game's tree"},
-        {header + "[HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft]\r\n", 4, "outside the game's tree"},
-        {header + "[HKEY_CURRENT_USER\\Software\\WOW6432Node\\Vintrok\\Сдвигунки]\r\n", 4, "outside the game's tree"},
+        // Outside the game's tree a line must still be readable.
+        {header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\r\n\"a\"=hex:0g\r\n", 5, "cannot be read"},
+        {header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n\"a\"=\"x\" junk\r\n", 5, "cannot be read"},
+        {header + "[HKEY_CURRENT_USER\\Software\\\\Vintrok]\r\n", 4, "a key name is empty"},
+        {header + "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft]\r\n\"a\"=\"x\"\r\n", 5, "being removed"},
+        // Nothing of the game's tree at all.
+        {"Windows Registry Editor Version 5.00\r\n", 1, "the file holds nothing of the game's tree"},
+        {"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n", 1, "the file holds nothing of the game's tree"},
+        {"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\r\n", 5,
+         "the file holds nothing of the game's tree"},
         {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\\\x]\r\n", 4, "a key name is empty"},
         {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\r\n", 4, "must end with ']'"},
         {header + "PictShowNum=0\r\n", 4, "not a key, a value or a comment"},
@@ -339,6 +457,54 @@ TEST_F(RegFileTest, BrokenLinesAreNamed)
     }
 }
 
+// Which keys the reader passes over in silence, which it skips and counts; in every case the
+// game's key after them is read as ever, and nothing else is.
+TEST_F(RegFileTest, KeysOutsideTheTreeMakeNoSteps)
+{
+    struct Case {
+        QByteArray lines; // from line 3 on
+        int skipped;
+        int line; // of the first skipped key
+        const char* first;
+    };
+    const Case cases[] = {
+        // On the way down to the game's tree, in each of the places Windows keeps it.
+        {"[HKEY_LOCAL_MACHINE]\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n[HKEY_LOCAL_MACHINE\\Software\\Vintrok]\r\n", 0, 0, ""},
+        {"[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node]\r\n\r\n[hkey_local_machine\\software\\wow6432node\\VINTROK]\r\n", 0, 0, ""},
+        {"[HKEY_CURRENT_USER\\Software\\Classes]\r\n[HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Vintrok]\r\n", 0, 0, ""},
+        // Above the tree but holding values, or being removed.
+        {"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n\"InstallDir\"=\"C:\\\\Vintrok\"\r\n\"Version\"=dword:00000002\r\n", 1, 3,
+         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]"},
+        {"[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n\"Version\"=-\r\n", 1, 4, "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]"},
+        {"  [-HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]  \r\n", 1, 3, "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]"},
+        // Beside or away from the game's tree.
+        {"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\r\n\"a\"=\"x\"\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая\\Рекорды]\r\n", 2, 3,
+         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]"},
+        {"[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки 2]\r\n\"a\"=\"x\"\r\n", 1, 3, "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки 2]"},
+        {"[HKEY_CURRENT_USER\\Software\\Vintrok\\Сдвигунки]\r\n", 1, 3, "[HKEY_CURRENT_USER\\Software\\Vintrok\\Сдвигунки]"},
+        {"[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft]\r\n", 1, 3, "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft]"},
+        {"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки]\r\n", 1, 3,
+         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки]"},
+        {"[HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft]\r\n", 1, 3,
+         "[HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft]"},
+        {"[HKEY_CURRENT_USER\\Software\\WOW6432Node\\Vintrok\\Сдвигунки]\r\n", 1, 3, "[HKEY_CURRENT_USER\\Software\\WOW6432Node\\Vintrok\\Сдвигунки]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.toStdString());
+        const regfile::Parsed parsed = regfile::parse("Windows Registry Editor Version 5.00\r\n\r\n" + c.lines
+                                                      + "\r\n[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки]\r\n\"b\"=dword:00000001\r\n");
+        ASSERT_EQ(parsed.problems.size(), 0u) << parsed.problems[0].reason.toStdString();
+        ASSERT_EQ(parsed.steps.size(), 2u);
+        EXPECT_EQ(parsed.steps[0].kind, regfile::Step::OpenKey);
+        EXPECT_EQ(parsed.steps[0].key, kGame);
+        EXPECT_EQ(parsed.steps[1].kind, regfile::Step::SetValue);
+        EXPECT_EQ(parsed.steps[1].name, QStringLiteral("b"));
+        EXPECT_EQ(parsed.skippedKeys, c.skipped);
+        EXPECT_EQ(parsed.firstSkippedLine, c.line);
+        EXPECT_EQ(parsed.firstSkippedKey.toStdString(), c.first);
+    }
+}
+
 TEST_F(RegFileTest, AFileWithAnyBrokenLineWritesNothing)
 {
     {
@@ -355,7 +521,7 @@ TEST_F(RegFileTest, AFileWithAnyBrokenLineWritesNothing)
         "\"new\"=\"value\"\r\n"
         "\r\n"
         "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion]\r\n"
-        "\"RegisteredOwner\"=\"Hacker\"\r\n"
+        "\"RegisteredOwner\"=\"Hacker\r\n"
         "\r\n"
         "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Рисунки]\r\n"
         "\"pict1\"=hex:0g\r\n");
@@ -364,11 +530,11 @@ TEST_F(RegFileTest, AFileWithAnyBrokenLineWritesNothing)
     const QString file = write("bad.reg", utf16);
     ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), file});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("bad.reg:7: the key lies outside the game's tree HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки: "
-                                              "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion]")))
-        << r.err.toStdString();
+    // Under a key outside the game's tree, skipped as it is, a broken line refuses the file too.
+    EXPECT_TRUE(r.err.contains(QStringLiteral("bad.reg:8: the value's data cannot be read: \"RegisteredOwner\"=\"Hacker"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("bad.reg:11: the value's data cannot be read: \"pict1\"=hex:0g"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was imported")));
+    EXPECT_FALSE(r.err.contains(QStringLiteral("skipped"))) << "nothing was skipped, nothing was imported";
     EXPECT_EQ(dump(*store("s.sqlite3")), before);
 }
 
@@ -453,7 +619,8 @@ TEST_F(RegFileTest, CommandLine)
 {
     const ToolRun help = tool({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
-    for (const char* word : {"export [FILE]", "import FILE", "REGEDIT4", "UTF-16LE", "[-KEY]"})
+    for (const char* word : {"export [FILE]", "import FILE", "REGEDIT4", "UTF-16LE", "[-KEY]", "Keys above the", "are skipped",
+                             "nothing of the game's tree is refused"})
         EXPECT_TRUE(QString::fromUtf8(help.out).contains(QString::fromUtf8(word))) << word;
 
     EXPECT_EQ(tool({}).status, 2);
