@@ -165,8 +165,9 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::closeEvent(QCloseEvent* event)
 {
     platform::Form::closeEvent(event);
-    // Closing the main window ends the program.
-    QCoreApplication::quit();
+    // Closing the main window ends the program (unless a dialog over it kept it open).
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 } // namespace app

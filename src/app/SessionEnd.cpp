@@ -31,7 +31,7 @@ void closeMainWindowOnSessionEnd()
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(g_signalPipe[0], &byte, 1);
         if (Form1)
-            Form1->close();
+            Form1->closeRegardless();
     });
     struct sigaction action {};
     action.sa_handler = onSignal;

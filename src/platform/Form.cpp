@@ -5,6 +5,7 @@
 #include "platform/WindowManager.h"
 #include "platform/Widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -365,11 +366,50 @@ void Form::hideEvent(QHideEvent* event)
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    // The close box of a window that a modal one blocks does nothing, as its other
+    // input does.
+    if (!closingRegardless_ && blockingModal()) {
+        event->ignore();
+        passActivationToModal();
+        return;
+    }
     if (OnClose)
         guarded(OnClose);
     if (modalLoop_ && modalResult_ == mrNone)
         modalResult_ = mrCancel;
     event->accept();
+}
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        passActivationToModal();
+    return QWidget::event(event);
+}
+
+QWidget* Form::blockingModal() const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this || modal->isAncestorOf(this) || modal->windowModality() != Qt::ApplicationModal)
+        return nullptr;
+    return modal;
+}
+
+// A window manager may give the focus to a window that a modal one blocks: on a click,
+// or when a box above the modal window closes (most managers pass the focus on to a
+// normal window rather than a utility one). The blocked window would ignore the keys,
+// so the modal window takes the focus back, and with it its control that had it.
+void Form::passActivationToModal()
+{
+    QWidget* modal = blockingModal();
+    if (!modal)
+        return;
+    QTimer::singleShot(0, modal, [modal] {
+        if (modal->isVisible() && QApplication::activeModalWidget() == modal) {
+            modal->raise();
+            modal->activateWindow();
+        }
+    });
 }
 
 void Form::keyPressEvent(QKeyEvent* event)
@@ -393,6 +433,13 @@ void Form::keyPressEvent(QKeyEvent* event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void Form::closeRegardless()
+{
+    closingRegardless_ = true;
+    close();
+    closingRegardless_ = false;
 }
 
 std::function<void(Form*)>& Form::modalHookForTests()

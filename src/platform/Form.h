@@ -99,6 +99,10 @@ public:
     static Form* mainForm();
     bool isSecondary() const { return mainForm() != this; }
 
+    // Closes the window also while a modal window blocks it, as the end of the session
+    // must; the player's close box does nothing then.
+    void closeRegardless();
+
     // Shows the window modally and returns its modal result.
     int ShowModal();
     void setModalResult(int result);
@@ -112,12 +116,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyFlags();
     void prepareSecondaryWindow();
     void startDrag(const QPoint& globalPos);
+    // The application-modal window that blocks this one, if any.
+    QWidget* blockingModal() const;
+    void passActivationToModal();
 
     FormBorder border_;
     bool stayOnTop_;
@@ -137,6 +145,7 @@ private:
     QPoint dragOffset_;
     bool manualDrag_ = false;
     int modalResult_ = mrNone;
+    bool closingRegardless_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };
 

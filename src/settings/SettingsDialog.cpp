@@ -26,6 +26,9 @@ void setBevel(int code, platform::Panel* panel, void (platform::Panel::*set)(pla
 TSettings::TSettings() : platform::Form(platform::FormBorder::ToolWindow, true)
 {
     setupUi(this);
+    // While it is open the board takes no input at all: no click, no keys, and its
+    // close box does not end the game under the dialog's unsaved changes.
+    setWindowModality(Qt::ApplicationModal);
     OnShow = [this] { FormShow(); };
     OnHide = [this] { FormHide(); };
     const platform::Handler outerClick = [this](QObject*) {

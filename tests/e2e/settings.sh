@@ -43,6 +43,68 @@ expect_eq "$((DLG_X - left)),$((DLG_Y - top))" \
 dialog_drawn() { [ "$(colours_in "$(shot)" "$DLG_X" "$DLG_Y" 398 330)" -gt 8 ]; }
 wait_until 10 dialog_drawn || fail "the dialog was not drawn"
 
+# Keys go to the window that has the focus, as the player's do.
+active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+wait_until 10 active_window_is "$DLG_WIN" || fail "the dialog did not take the focus"
+
+note "an error box over the dialog gives the keyboard back to it: Esc then cancels"
+click_dialog 170 167 # "Расстояние между краями"
+xdotool key ctrl+a BackSpace
+error_box_shown() {
+    local id
+    for id in $(windows_titled "$TITLE"); do
+        [ "$id" != "$MAIN_WIN" ] && ERROR_WIN=$id && return 0
+    done
+    return 1
+}
+wait_until 10 error_box_shown || fail "no error box for the emptied edit"
+wait_until 10 active_window_is "$ERROR_WIN" || fail "the error box did not take the focus"
+xdotool key Return
+wait_until 10 win_gone "$ERROR_WIN" || fail "Enter did not close the error box"
+wait_until 10 active_window_is "$DLG_WIN" || fail "the focus did not come back to the dialog after the box"
+xdotool type 2 # into the edit that had the focus: no new box
+xdotool key Escape
+wait_until 10 win_gone "$DLG_WIN" || fail "Esc did not close the dialog after the error box"
+error_box_shown && fail "an error box came up again"
+
+note "a click on the board while the dialog shows leaves it the keyboard"
+open_menu_at 100 100
+click_menu_item 1
+wait_until 10 dialog_shown || fail "the settings dialog did not open again"
+wait_until 10 active_window_is "$DLG_WIN" || fail "the dialog did not take the focus"
+click_cell 15
+wait_until 10 active_window_is "$DLG_WIN" || fail "the board kept the focus it was clicked into"
+xdotool key Escape
+wait_until 10 win_gone "$DLG_WIN" || fail "Esc did not close the dialog after a click on the board"
+
+note "the font dialog gives the keyboard back to the dialog when it closes"
+open_menu_at 100 100
+click_menu_item 1
+wait_until 10 dialog_shown || fail "the settings dialog did not open again"
+wait_until 10 active_window_is "$DLG_WIN" || fail "the dialog did not take the focus"
+click_dialog 287 201 # "Шрифт номеров"
+font_dialog_shown() { FONT_WIN=$(xdotool getactivewindow 2>/dev/null) && [ "$FONT_WIN" != "$DLG_WIN" ]; }
+wait_until 10 font_dialog_shown || fail "the font dialog did not open"
+xdotool key Escape
+wait_until 10 win_gone "$FONT_WIN" || fail "Esc did not close the font dialog"
+wait_until 10 active_window_is "$DLG_WIN" || fail "the focus did not come back to the dialog after the font dialog"
+xdotool key Escape
+wait_until 10 win_gone "$DLG_WIN" || fail "Esc did not close the dialog after the font dialog"
+
+note "the board's close box does nothing while the dialog shows"
+open_menu_at 100 100
+click_menu_item 1
+wait_until 10 dialog_shown || fail "the settings dialog did not open again"
+wmctrl -ic "$MAIN_WIN" # as the close box asks: through the window manager
+! wait_until 2 game_ended || fail "the board's close box ended the game under the dialog"
+win_viewable "$DLG_WIN" || fail "the board's close box closed the dialog"
+xdotool key Escape
+wait_until 10 win_gone "$DLG_WIN" || fail "Esc did not close the dialog after the board's close box"
+open_menu_at 100 100
+click_menu_item 1
+wait_until 10 dialog_shown || fail "the settings dialog did not open again"
+wait_until 10 dialog_drawn || fail "the dialog was not drawn"
+
 note "\"Утопленный\" outer edge, smooth movement off, OK"
 click_dialog 34 112  # the second item of "Внешний край"
 click_dialog 24 256  # the box of "Плавное перемещение костяшек"

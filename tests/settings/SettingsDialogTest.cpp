@@ -654,6 +654,40 @@ TEST_F(SettingsDialog, TheBoardWaitsWhileTheDialogShowsAndTheClockStaysHidden)
     EXPECT_NE(positions(), before);
 }
 
+// The window manager hands the board the focus (a click on it, or a box above the
+// dialog closing): the dialog takes it back, to the control that had it, and the
+// board's close box does not end the game under the dialog.
+TEST_F(SettingsDialog, TheBoardNeitherKeepsTheKeyboardNorClosesWhileTheDialogShows)
+{
+    open();
+    dialog->BWidth->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == dialog; }));
+
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == dialog; }));
+    EXPECT_EQ(QApplication::focusWidget(), dialog->BWidth);
+
+    // The close box, as the window manager asks for it.
+    EXPECT_FALSE(form->windowHandle()->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+
+    // Closed, the dialog leaves the board free again: its close box is its own.
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }));
+    EXPECT_TRUE(form->windowHandle()->close());
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(SettingsDialog, TheSessionsEndClosesTheBoardUnderTheDialog)
+{
+    open();
+    form->closeRegardless();
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(SettingsDialog, NewHintModesShowOnTheBoardAtOnce)
 {
     form->Style = app::StylePicture; // as a loaded picture leaves it
