@@ -134,6 +134,12 @@ QStringList scalableFamilies()
     return families;
 }
 
+QString familyOf(const QString& listed)
+{
+    const qsizetype tag = listed.lastIndexOf(QStringLiteral(" ["));
+    return tag > 0 && listed.endsWith(QLatin1Char(']')) ? listed.left(tag) : listed;
+}
+
 namespace {
 
 struct NamedColour {
@@ -242,7 +248,7 @@ public:
     {
         Font font = given_;
         if (familyChosen_ && families_->currentItem())
-            font.Name = families_->currentItem()->text();
+            font.Name = familyOf(families_->currentItem()->text());
         font.Height = FontDialog::FixedHeight;
         font.Color = colour_->currentData().value<TColor>();
         font.Bold = bold_->isChecked();
@@ -261,13 +267,17 @@ private:
         return box;
     }
 
-    // The given typeface if it is offered, else the one the desktop shows for it;
-    // the font keeps its name until the player picks another.
+    // The given typeface if it is offered (by its listed name, or by its family when
+    // the list tells foundries apart), else the one the desktop shows for it; the font
+    // keeps its name until the player picks another.
     void selectFamily(const QString& name)
     {
         const QString shown = QFontInfo(QFont(QFont::substitute(name))).family();
-        for (const QString& candidate : {name, QFont::substitute(name), shown}) {
-            const QList<QListWidgetItem*> found = families_->findItems(candidate, Qt::MatchFixedString);
+        for (const QString& candidate : {name, familyOf(name), QFont::substitute(name), shown}) {
+            QList<QListWidgetItem*> found = families_->findItems(candidate, Qt::MatchFixedString);
+            for (int row = 0; found.isEmpty() && row < families_->count(); ++row)
+                if (familyOf(families_->item(row)->text()).compare(candidate, Qt::CaseInsensitive) == 0)
+                    found << families_->item(row);
             if (!found.isEmpty()) {
                 families_->setCurrentItem(found.first());
                 families_->scrollToItem(found.first(), QAbstractItemView::PositionAtCenter);

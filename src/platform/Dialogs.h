@@ -63,4 +63,8 @@ private:
 // The typefaces the font dialog offers: the smoothly scalable ones, sorted.
 QStringList scalableFamilies();
 
+// A typeface that several foundries make is listed as "Family [foundry]"; a chosen font
+// keeps the family alone, the name every other program knows it by.
+QString familyOf(const QString& listed);
+
 } // namespace platform

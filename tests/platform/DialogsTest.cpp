@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace platform;
 
@@ -176,6 +179,47 @@ TEST(FontDialogs, OkGivesTheChosenStyleAtTwelvePoints)
     expected.Bold = true;
     expected.Height = -16;
     EXPECT_EQ(dialog.Font(), expected);
+}
+
+TEST(FontDialogs, AFontIsKeptByItsFamilyWithoutTheFoundryTheListShows)
+{
+    const struct { const char* listed; const char* family; } names[] = {
+        {"Nimbus Sans [urw]", "Nimbus Sans"}, {"Nimbus Sans", "Nimbus Sans"},
+        {"Odd [name", "Odd [name"},          {"[x]", "[x]"},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(familyOf(QString::fromUtf8(n.listed)), QString::fromUtf8(n.family)) << n.listed;
+
+    // With a typeface that the list tells apart by foundry, if this machine has one:
+    // chosen, it is kept by its family; given back by that name, or by its listed name,
+    // the list shows it chosen.
+    const QStringList listed = scalableFamilies();
+    const auto tagged = std::find_if(listed.begin(), listed.end(), [](const QString& f) { return familyOf(f) != f; });
+    if (tagged == listed.end())
+        return;
+    FontDialog dialog;
+    dialog.setFont(givenFont());
+    whenModal([&](QWidget* window) {
+        auto* families = window->findChild<QListWidget*>(QStringLiteral("families"));
+        families->setCurrentItem(families->findItems(*tagged, Qt::MatchExactly).first());
+        window->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.Font().Name, familyOf(*tagged));
+    for (const QString& stored : {familyOf(*tagged), *tagged}) {
+        Font font = givenFont();
+        font.Name = stored;
+        dialog.setFont(font);
+        QString shown;
+        whenModal([&](QWidget* window) {
+            auto* families = window->findChild<QListWidget*>(QStringLiteral("families"));
+            shown = families->currentItem() ? familyOf(families->currentItem()->text()) : QString();
+            window->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        });
+        dialog.Execute();
+        EXPECT_EQ(shown, familyOf(*tagged)) << stored.toStdString();
+        EXPECT_EQ(familyOf(QFontInfo(font.toQFont()).family()), familyOf(*tagged)) << stored.toStdString();
+    }
 }
 
 TEST(FontDialogs, CancelLeavesTheFontAsItWasGiven)
