@@ -22,7 +22,9 @@ void TChasi::FormShow()
     TimPan->setCaption(platform::TimeToStr(0));
     Hod->setCaption(QStringLiteral("0"));
     Timer1->setEnabled(true);
-    moveTo(platform::Screen::Width() - Width(), 0);
+    // The top right corner of the screen, the primary monitor wherever it lies.
+    const QRect screen = platform::Screen::Rect();
+    moveTo(screen.left() + screen.width() - Width(), screen.top());
 }
 
 void TChasi::FormHide()

@@ -36,6 +36,7 @@ TForm1::TForm1() : platform::Form(platform::FormBorder::ToolWindow, false)
     Board->OnMouseMove = [this](QObject* sender) { SqMouseMove(sender); };
     StMov->OnTimer = [this] { StMovTimer(); };
     EndMov->OnTimer = [this] { EndMovTimer(); };
+    platform::Screen::onChange(this, [this] { platform::guarded([this] { ScreenChanged(); }); });
     platform::guarded([this] { FormCreate(); });
 }
 
@@ -154,10 +155,11 @@ void TForm1::VihodClick(platform::MenuItem*)
 void TForm1::showEvent(QShowEvent* event)
 {
     if (!shownBefore_) {
-        // First showing: centred on the desktop, never beyond its top-left corner.
+        // First showing: centred on the screen, never beyond its top-left corner.
         shownBefore_ = true;
-        const QRect desktop = platform::Screen::DesktopRect();
-        moveTo(std::max(0, (desktop.width() - Width()) / 2), std::max(0, (desktop.height() - Height()) / 2));
+        const QPoint centred = centredOnScreen();
+        const QPoint origin = platform::Screen::Origin();
+        moveTo(std::max(origin.x(), centred.x()), std::max(origin.y(), centred.y()));
     }
     platform::Form::showEvent(event);
 }

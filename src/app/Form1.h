@@ -102,6 +102,12 @@ public:
     void standartClick(platform::MenuItem* sender);
     void DesctClick(platform::MenuItem* sender);
     QImage TakeDesktopSnapshot();
+    // A monitor came, went or changed: the desktop style's snapshot no longer matches
+    // a changed screen, and the standard style takes over as if the player chose it.
+    void ScreenChanged();
+    // The screen the desktop style's snapshot was taken of, and its scale.
+    QRect SnapshotScreen;
+    qreal SnapshotRatio = 1.0;
 
     // Recent pictures.
     void BuildRecentList();

@@ -70,4 +70,12 @@ Rect tileSourceRect(int tile, CellSize size)
     return {((tile - 1) % 4) * size.width, ((tile - 1) / 4) * size.height, size.width - 2, size.height - 2};
 }
 
+Rect deviceRect(Rect logical, double ratio)
+{
+    const auto at = [ratio](int x) { return static_cast<int>(std::lround(x * ratio)); };
+    const int left = at(logical.left);
+    const int top = at(logical.top);
+    return {left, top, at(logical.left + logical.width) - left, at(logical.top + logical.height) - top};
+}
+
 } // namespace core

@@ -42,4 +42,10 @@ struct Rect {
 };
 Rect tileSourceRect(int tile, CellSize size);
 
+// The device pixels a rectangle of logical pixels covers at `ratio` device pixels per
+// logical one: each edge rounded to the nearest device pixel, as the display rounds
+// the places of windows and controls, so that neighbouring rectangles share no pixel
+// and leave none out.
+Rect deviceRect(Rect logical, double ratio);
+
 } // namespace core

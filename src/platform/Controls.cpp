@@ -231,7 +231,8 @@ void Image::setBitmap(const QImage& bitmap)
 {
     bitmap_ = bitmap;
     drawer_ = nullptr;
-    naturalSize_ = bitmap.size();
+    // A bitmap in device pixels covers its logical size.
+    naturalSize_ = bitmap.deviceIndependentSize().toSize();
     update();
 }
 

@@ -26,13 +26,22 @@ bool allBlack(const QImage& image)
     return true;
 }
 
+// The screen's size in its device pixels.
+QSize deviceSize()
+{
+    return QSizeF(QSizeF(Screen::Width(), Screen::Height()) * Screen::DevicePixelRatio()).toSize();
+}
+
 // The portal's picture covers every monitor in device pixels: keep the primary screen's
-// part, at the screen's size.
+// part, at the screen's device size.
 QImage primaryScreenPart(const QImage& whole)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect all = screen->virtualGeometry();
-    const QRect primary = screen->geometry();
+    // Each monitor keeps its origin where the server has it; its size is scaled.
+    QRect all;
+    for (QScreen* s : screen->virtualSiblings())
+        all |= QRect(s->geometry().topLeft(), s->geometry().size() * s->devicePixelRatio());
+    const QRect primary(screen->geometry().topLeft(), deviceSize());
     QImage part = whole;
     if (all.width() > 0 && all.height() > 0 && all != primary) {
         const double sx = double(whole.width()) / all.width();
@@ -41,12 +50,15 @@ QImage primaryScreenPart(const QImage& whole)
                            qRound(primary.width() * sx), qRound(primary.height() * sy));
         part = whole.copy(inside);
     }
-    const QSize size(Screen::Width(), Screen::Height());
-    if (part.size() != size)
-        part = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return part.convertToFormat(QImage::Format_RGB32);
+    if (part.size() != primary.size())
+        part = part.scaled(primary.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    part = part.convertToFormat(QImage::Format_RGB32);
+    part.setDevicePixelRatio(Screen::DevicePixelRatio());
+    return part;
 }
 
+// Qt counts the grab from the screen's own origin, and returns it in device pixels with
+// their ratio set.
 QImage serverGrab()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -78,7 +90,9 @@ QImage grabDesktop()
     const QImage grabbed = serverGrab();
     if (grabbed.isNull() || (wayland && allBlack(grabbed)))
         return {};
-    return grabbed.convertToFormat(QImage::Format_RGB32);
+    QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(grabbed.devicePixelRatio());
+    return image;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/PicturePane.h"
+#include "platform/Screen.h"
 #include "platform/WindowManager.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -242,6 +244,7 @@ public:
             showSample();
         });
         showSample();
+        fitOnScreen();
     }
 
     Font chosen() const
@@ -285,6 +288,25 @@ private:
             }
         }
     }
+
+    // On a small screen (a high scale on a small monitor) the list of typefaces and the
+    // sample give up room, so that the dialog and its buttons stay on the screen.
+    void fitOnScreen()
+    {
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        const QMargins frame = Screen::requestFrameExtents(this);
+        const QSize room = screen->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        const QSize excess = sizeHint() - room;
+        if (excess.width() > 0)
+            families_->setFixedWidth(std::max(120, families_->sizeHint().width() - excess.width()));
+        if (excess.height() > 0) {
+            sample_->setFixedHeight(std::max(kSmallestSample, sample_->height() - excess.height()));
+            // Its box would keep the height it was first measured at.
+            QWidget* sampleBox = sample_->parentWidget();
+            sampleBox->setFixedHeight(sampleBox->sizeHint().height());
+        }
+    }
+    static constexpr int kSmallestSample = 24; // a line of the 12-point sample
 
     void selectColour(TColor color)
     {

@@ -33,6 +33,14 @@ Form::Form(FormBorder border, bool stayOnTop) : border_(border), stayOnTop_(stay
     // Qt's own controls on the window (tabs, buttons, edit boxes) take the window font,
     // as the controls of a Windows form do.
     setFont(font_.toQFont());
+    // A monitor unplugged, or one changed, may leave the window where none shows it.
+    Screen::onChange(this, [this] { keepOnScreen(); });
+}
+
+void Form::keepOnScreen()
+{
+    if (isVisible() && !Screen::Shows(QRect(outerPos(), QSize(Width(), Height()))))
+        moveTo(centredOnScreen());
 }
 
 Form::~Form()
@@ -197,7 +205,7 @@ void Form::keepPlaceAfterMapping(const QPoint& at)
 
 QPoint Form::centredOnScreen() const
 {
-    return {(Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2};
+    return Screen::Origin() + QPoint((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2);
 }
 
 QMargins Form::frameExtents() const

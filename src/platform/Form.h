@@ -68,12 +68,16 @@ public:
     // may with a window that does not fit on the screen.
     void keepPlaceAfterMapping(const QPoint& at);
 
-    // Left and top so that the outer frame is centred on the primary screen; the
-    // quotients truncate toward zero and may be negative.
+    // Left and top so that the outer frame is centred on the screen (the primary
+    // monitor); the quotients truncate toward zero and may lie before its origin.
     QPoint centredOnScreen() const;
     // Centres the window when it is first shown, unless moveTo placed it before: no
     // question to the window manager about its frame while the game starts.
     void centreWhenFirstShown() { centreOnFirstShow_ = true; }
+
+    // Brings a shown window that no monitor shows back onto the screen, centred; it
+    // runs by itself whenever the monitors change.
+    void keepOnScreen();
 
     // The frame the window manager puts around this kind of window; known before
     // the window is first shown.

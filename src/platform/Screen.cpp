@@ -77,10 +77,70 @@ std::chrono::steady_clock::time_point g_lastStep{};
 
 } // namespace
 
-int Screen::Width() { return QGuiApplication::primaryScreen()->geometry().width(); }
-int Screen::Height() { return QGuiApplication::primaryScreen()->geometry().height(); }
+QRect Screen::Rect() { return QGuiApplication::primaryScreen()->geometry(); }
 int Screen::PixelsPerInch() { return static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
-QRect Screen::DesktopRect() { return QGuiApplication::primaryScreen()->virtualGeometry(); }
+qreal Screen::DevicePixelRatio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
+
+bool Screen::Shows(const QRect& rect)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&rect](QScreen* s) { return s->geometry().intersects(rect); });
+}
+
+namespace {
+
+// Qt keeps each monitor's origin in logical pixels where the server has it, and scales
+// only the distances inside it.
+QScreen* screenAtNative(const QPoint& native)
+{
+    for (QScreen* s : QGuiApplication::screens()) {
+        const QRect g = s->geometry();
+        const QRect nativeRect(g.topLeft(), g.size() * s->devicePixelRatio());
+        if (nativeRect.contains(native))
+            return s;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void Screen::onChange(QObject* context, std::function<void()> changed)
+{
+    auto* pending = new QTimer(context);
+    pending->setSingleShot(true);
+    pending->setInterval(0);
+    QObject::connect(pending, &QTimer::timeout, context, std::move(changed));
+    const auto watch = [pending](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, pending, qOverload<>(&QTimer::start));
+        QObject::connect(screen, &QScreen::physicalDotsPerInchChanged, pending, qOverload<>(&QTimer::start));
+        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, pending, qOverload<>(&QTimer::start));
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    auto* app = qGuiApp;
+    QObject::connect(app, &QGuiApplication::screenAdded, pending, [pending, watch](QScreen* screen) {
+        watch(screen);
+        pending->start();
+    });
+    QObject::connect(app, &QGuiApplication::screenRemoved, pending, qOverload<>(&QTimer::start));
+    QObject::connect(app, &QGuiApplication::primaryScreenChanged, pending, qOverload<>(&QTimer::start));
+}
+
+QPoint Screen::fromNative(const QPoint& native)
+{
+    const QScreen* s = screenAtNative(native);
+    const QPoint origin = s->geometry().topLeft();
+    return origin + QPointF(QPointF(native - origin) / s->devicePixelRatio()).toPoint();
+}
+
+QPoint Screen::toNative(const QPoint& logical)
+{
+    QScreen* s = QGuiApplication::screenAt(logical);
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    const QPoint origin = s->geometry().topLeft();
+    return origin + QPointF(QPointF(logical - origin) * s->devicePixelRatio()).toPoint();
+}
 
 QImage Screen::snapshot()
 {
@@ -112,8 +172,8 @@ struct Question {
     Window id = 0;
 };
 struct FrameQuestions {
-    std::map<int, QMargins> known;
-    std::map<int, Question> asked; // sent and not yet answered
+    std::map<std::pair<int, int>, QMargins> known;
+    std::map<std::pair<int, int>, Question> asked; // sent and not yet answered
 };
 
 FrameQuestions& frameQuestions()
@@ -122,14 +182,19 @@ FrameQuestions& frameQuestions()
     return questions;
 }
 
-int frameKind(const QWidget* window) { return static_cast<int>(window->windowFlags()); }
+// The frame depends on the kind of window, and in logical pixels on the scale too.
+using FrameKind = std::pair<int, int>;
+FrameKind frameKind(const QWidget* window)
+{
+    return {static_cast<int>(window->windowFlags()), qRound(window->devicePixelRatioF() * 100)};
+}
 
 // The window the question about `window`'s kind of frame was sent for, asking now if
 // nobody has; 0 when the window manager answers no such questions.
 Window askOnce(QWidget* window)
 {
     FrameQuestions& questions = frameQuestions();
-    const int key = frameKind(window);
+    const FrameKind key = frameKind(window);
     // A question about a window since destroyed has no answer to wait for.
     if (auto it = questions.asked.find(key); it != questions.asked.end()) {
         const Question& q = it->second;
@@ -165,7 +230,7 @@ QMargins Screen::requestFrameExtents(QWidget* window)
 {
     // Looked up here first, before any round trip to the server.
     FrameQuestions& questions = frameQuestions();
-    const int key = frameKind(window);
+    const FrameKind key = frameKind(window);
     if (auto it = questions.known.find(key); it != questions.known.end())
         return it->second;
     const Window id = askOnce(window);
@@ -178,6 +243,11 @@ QMargins Screen::requestFrameExtents(QWidget* window)
     waited.start();
     while (true) {
         if (auto margins = readFrameExtents(display, id)) {
+            // The window manager counts device pixels; all placement is logical.
+            const qreal ratio = window->devicePixelRatioF();
+            if (ratio != 1.0)
+                *margins = QMargins(qRound(margins->left() / ratio), qRound(margins->top() / ratio),
+                                    qRound(margins->right() / ratio), qRound(margins->bottom() / ratio));
             questions.known[key] = *margins;
             questions.asked.erase(key);
             return *margins;

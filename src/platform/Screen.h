@@ -8,19 +8,36 @@
 #include <chrono>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace platform {
 
 class Screen {
 public:
-    static int Width();
-    static int Height();
+    // The screen is the primary monitor, wherever it lies among the others: its
+    // rectangle in the logical pixels that all placement uses.
+    static QRect Rect();
+    static QPoint Origin() { return Rect().topLeft(); }
+    static int Width() { return Rect().width(); }
+    static int Height() { return Rect().height(); }
     static int PixelsPerInch();
-    // The rectangle of all monitors.
-    static QRect DesktopRect();
+    // Device pixels per logical pixel on the screen (1, 1.25, 1.5, 2...): pictures are
+    // made at this many times their logical size and drawn 1:1.
+    static qreal DevicePixelRatio();
+    // Whether some monitor shows a part of `rect` (logical pixels).
+    static bool Shows(const QRect& rect);
 
-    // What the screen shows at its full size in pixels, taken once the windows beneath
+    // Runs `changed` on the GUI thread, once for a burst of changes, whenever a monitor
+    // comes or goes, another becomes the primary, or a monitor's rectangle or scale
+    // changes; for as long as `context` lives.
+    static void onChange(QObject* context, std::function<void()> changed);
+
+    // A point of the X server's coordinates (device pixels) in logical pixels, and back.
+    static QPoint fromNative(const QPoint& native);
+    static QPoint toNative(const QPoint& logical);
+
+    // What the screen shows, in device pixels with their ratio set, taken once the windows beneath
     // ours have had a moment to repaint (events other than user input are processed
     // meanwhile). A null image when no way gives a picture of the screen.
     static QImage snapshot();

@@ -1,4 +1,5 @@
 #include "platform/WindowManager.h"
+#include "platform/Screen.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -110,7 +111,7 @@ std::optional<QPoint> clientOrigin(QWidget* window)
     if (!XTranslateCoordinates(display, static_cast<Window>(window->internalWinId()), DefaultRootWindow(display), 0,
                                0, &x, &y, &child))
         return std::nullopt;
-    return QPoint(x, y);
+    return Screen::fromNative(QPoint(x, y));
 }
 
 void requestClientPosition(QWidget* window, const QPoint& at)
@@ -119,7 +120,8 @@ void requestClientPosition(QWidget* window, const QPoint& at)
     if (!display || !window->internalWinId())
         return;
     // Without a frame, the client area's place is the window's, whatever the gravity.
-    XMoveWindow(display, static_cast<Window>(window->internalWinId()), at.x(), at.y());
+    const QPoint native = Screen::toNative(at);
+    XMoveWindow(display, static_cast<Window>(window->internalWinId()), native.x(), native.y());
     XFlush(display);
 }
 

@@ -30,7 +30,7 @@ bool managerKeepsWindowTopsOnScreen();
 // asked for again is the window's still, and asks the server nothing.
 bool managerLeavesWithdrawnClientsAtTheirFrame();
 
-// Where the X server has the window's client area, in screen coordinates: the truth
+// Where the X server has the window's client area, in logical screen coordinates: the truth
 // about a mapped window, which Qt learns a moment later. Nothing without X11.
 std::optional<QPoint> clientOrigin(QWidget* window);
 

@@ -102,15 +102,18 @@ void TForm1::LaunchVictoryFlight()
 void TForm1::StMovTimer()
 {
     const core::RandomSource random = platform::Random::source();
+    // The tiles bounce inside the screen, the primary monitor wherever it lies: counted
+    // from its origin, as the bounce is.
     const core::Extent screen{platform::Screen::Width(), platform::Screen::Height()};
+    const QPoint origin = platform::Screen::Origin();
     // Every window moves once a tick, from a random one on in cyclic order.
     int k = core::flightStartTile(random);
     for (int i = 1; i <= core::kTileCount; ++i) {
         records::TMoved* w = TileWindows[k];
-        const core::FlightStep step =
-            core::bounce({w->placedLeft(), w->placedTop()}, {w->Width(), w->Height()}, FlightVelocity[k], screen);
+        const core::FlightStep step = core::bounce({w->placedLeft() - origin.x(), w->placedTop() - origin.y()},
+                                                   {w->Width(), w->Height()}, FlightVelocity[k], screen);
         FlightVelocity[k] = step.velocity;
-        w->place(step.at.left, step.at.top);
+        w->place(origin.x() + step.at.left, origin.y() + step.at.top);
         // The colour goes to tile i while window k moves: the two run apart.
         setFontColour(TilePanels[i], static_cast<platform::TColor>(core::flightColour(random)));
         showNow(w);
@@ -174,6 +177,8 @@ void TForm1::EndMovTimer()
     }
     show();
     platform::MessageBeep(platform::MB_ICONWARNING);
+    // A change of the screen while the tiles were away waited for them.
+    ScreenChanged();
 }
 
 } // namespace app

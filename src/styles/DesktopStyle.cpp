@@ -57,7 +57,8 @@ void TForm1::DesctClick(platform::MenuItem*)
     const QImage snapshot = TakeDesktopSnapshot();
     // No picture of the screen (or one too small to cut): stay as we were rather than
     // show a black board that looks broken.
-    if (snapshot.isNull() || snapshot.width() < 4 * cellWidth || snapshot.height() < 4 * cellHeight) {
+    const QSizeF covered = snapshot.deviceIndependentSize();
+    if (snapshot.isNull() || covered.width() < 4 * cellWidth || covered.height() < 4 * cellHeight) {
         show();
         clock.bringBack();
         platform::MessageBeep(platform::MB_OK);
@@ -65,6 +66,8 @@ void TForm1::DesctClick(platform::MenuItem*)
     }
 
     Style = StyleDesktop;
+    SnapshotScreen = platform::Screen::Rect();
+    SnapshotRatio = snapshot.devicePixelRatio();
     TileHeight = cellHeight;
     TileWidth = cellWidth;
     setBorder(platform::FormBorder::None);
@@ -82,6 +85,16 @@ void TForm1::DesctClick(platform::MenuItem*)
     keepPlaceAfterMapping(place);
     Previev->Visible = false;
     markStyle();
+}
+
+void TForm1::ScreenChanged()
+{
+    // While the tiles fly or glide home, the switch waits for them to land.
+    if (StMov->Enabled() || EndMov->Enabled())
+        return;
+    if (Style == StyleDesktop && (platform::Screen::Rect() != SnapshotScreen
+                                  || platform::Screen::DevicePixelRatio() != SnapshotRatio))
+        standartClick(standart);
 }
 
 QImage TForm1::TakeDesktopSnapshot()

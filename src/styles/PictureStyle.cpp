@@ -41,18 +41,20 @@ bool usablePreviewSize(QSize size)
         && size.width() <= kLargestPreviewSide && size.height() <= kLargestPreviewSide;
 }
 
-// The picture drawn stretched to `size` over the window's background, as the preview
-// window shows it: a metafile is played at that size, a photo is area-averaged from
-// its decode.
+// The picture drawn stretched to `size` (logical pixels) over the window's background,
+// as the preview window shows it, in the screen's device pixels: a metafile is played
+// at that size, a photo is area-averaged from its decode.
 QImage renderOnBackground(const platform::Picture& picture, QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
+    const qreal ratio = platform::Screen::DevicePixelRatio();
+    QImage image(QSizeF(QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
     if (image.isNull())
         return {};
     image.fill(platform::toQColor(platform::clBtnFace));
     QPainter painter(&image);
-    picture.draw(painter, QRect(QPoint(0, 0), size));
+    picture.draw(painter, image.rect());
     painter.end();
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
@@ -62,7 +64,7 @@ void holdInPreview(platform::Image* image, const platform::Picture& picture, con
 {
     image->setPicture(
         [picture, rendered](QPainter& painter, const QRect& target) {
-            if (target.size() == rendered.size())
+            if (target.size() == rendered.deviceIndependentSize().toSize())
                 painter.drawImage(target.topLeft(), rendered);
             else
                 picture.draw(painter, target);
@@ -102,7 +104,10 @@ void TForm1::ApplyPicture(const QString& FileName)
     Chasi->hide();
 
     platform::Picture picture;
-    const bool loaded = picture.loadFromFile(FileName, previewSizeFor);
+    // Decoded for the size it is drawn at: the preview's, in device pixels.
+    const bool loaded = picture.loadFromFile(FileName, [](QSize natural) {
+        return QSizeF(QSizeF(previewSizeFor(natural)) * platform::Screen::DevicePixelRatio()).toSize();
+    });
     const QSize preview = loaded ? previewSizeFor(picture.size()) : QSize();
     const QImage source = loaded && usablePreviewSize(preview) ? renderOnBackground(picture, preview) : QImage();
     if (source.isNull()) {
@@ -166,6 +171,7 @@ void TForm1::FitTileFonts()
 
 void TForm1::CutTiles(const QImage& Source)
 {
+    const qreal ratio = Source.devicePixelRatio();
     for (int n = 1; n <= core::kTileCount; ++n) {
         const core::Rect part = core::tileSourceRect(n, cellSize());
 
@@ -178,8 +184,12 @@ void TForm1::CutTiles(const QImage& Source)
         platform::Image* image = TileImages[n];
         image->setGeometry(1, 1, part.width, part.height);
         image->setStretch(false);
-        // A copy of its own, so the tile never shares pixels with the source.
-        image->setBitmap(Source.copy(part.left, part.top, part.width, part.height));
+        // A copy of its own, so the tile never shares pixels with the source; cut in
+        // the source's device pixels and drawn 1:1 at the same ratio.
+        const core::Rect pixels = core::deviceRect(part, ratio);
+        QImage bitmap = Source.copy(pixels.left, pixels.top, pixels.width, pixels.height);
+        bitmap.setDevicePixelRatio(ratio);
+        image->setBitmap(bitmap);
 
         platform::Label* label = TileLabels[n];
         label->setCaption(QString::number(n));

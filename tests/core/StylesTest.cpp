@@ -69,3 +69,20 @@ TEST(Styles, TileSourceLeavesTheLastTwoColumnsAndRowsOut)
     EXPECT_EQ(tileSourceRect(12, cell), (Rect{480, 240, 158, 118}));
     EXPECT_EQ(tileSourceRect(15, cell), (Rect{320, 360, 158, 118}));
 }
+
+TEST(Styles, DeviceRectsRoundEachEdgeSoNeighboursMeetExactly)
+{
+    const struct {
+        Rect logical;
+        double ratio;
+        Rect device;
+    } cases[] = {
+        {{5, 7, 48, 48}, 1.0, {5, 7, 48, 48}},
+        {{5, 7, 48, 48}, 2.0, {10, 14, 96, 96}},
+        {{1, 1, 3, 3}, 1.5, {2, 2, 4, 4}},   // 1.5 to 6: edges at 2 and 6
+        {{4, 4, 3, 3}, 1.5, {6, 6, 5, 5}},   // the next cell starts where that one ended
+        {{0, 0, 255, 191}, 1.25, {0, 0, 319, 239}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(deviceRect(c.logical, c.ratio), c.device) << c.logical.left << "," << c.ratio;
+}
