@@ -11,7 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  xvfb openbox xdotool wmctrl x11-utils x11-apps imagemagick procps
+  xvfb openbox xdotool wmctrl x11-utils x11-apps x11-xserver-utils imagemagick procps
   desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file lintian
   dbus-daemon
 )

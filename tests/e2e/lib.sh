@@ -12,7 +12,7 @@ set -euo pipefail
 
 GAME=${1:?usage: $0 path/to/sdvigunki}
 readonly GAME
-readonly SCREEN_W=1024 SCREEN_H=768
+readonly SCREEN_W=${E2E_SCREEN_W:-1024} SCREEN_H=${E2E_SCREEN_H:-768}
 readonly TITLE="Сдвигунки"
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/sdv-e2e.XXXXXX")

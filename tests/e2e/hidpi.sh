@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# A scale of 2 (Xft.dpi 192 in the X resources) on a 1024 x 768 monitor: the windows keep
+# their logical sizes and are centred by their outer frames in device pixels, and the
+# desktop board's tiles show the screen's own device pixels, not a magnified quarter.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+xrdb -merge <<<"Xft.dpi: 192"
+fresh_home
+start_wm
+
+readonly CELL_W=256 CELL_H=192 # device pixels of a desktop cell
+colours=(red green blue yellow magenta cyan orange purple gold black gray brown pink navy olive teal)
+args=()
+for n in $(seq 0 15); do
+    args+=(-fill "${colours[$n]}" -draw "rectangle $(((n % 4) * CELL_W)),$(((n / 4) * CELL_H)) $(((n % 4) * CELL_W + CELL_W - 1)),$(((n / 4) * CELL_H + CELL_H - 1))")
+done
+PATTERN="$E2E_DIR/pattern.png"
+convert -size "${SCREEN_W}x${SCREEN_H}" xc:white "${args[@]}" \
+    \( -size "${SCREEN_W}x${SCREEN_H}" xc:gray50 -seed 7 +noise Random -colorspace gray \) \
+    -compose blend -define compose:args=15 -composite -depth 8 "PNG24:$PATTERN"
+display -window root "$PATTERN" || true
+
+# The outer frame "x y w h" of a framed window, in device pixels.
+outer() {
+    local x y w h left right top bottom
+    read -r x y w h < <(win_geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+# Centred within the rounding of the logical pixels (2 device pixels at this scale).
+centred() {
+    local x y w h dx dy
+    read -r x y w h < <(outer "$1")
+    dx=$((x - (SCREEN_W - w) / 2))
+    dy=$((y - (SCREEN_H - h) / 2))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || { LAST="outer $x $y ${w}x$h"; return 1; }
+}
+client_size_is() { [ "$(win_geometry "$1" | awk '{ print $3 "x" $4 }')" = "$2" ]; }
+drawn() { [ "$(colours_in "$(shot)" $(win_geometry "$1"))" -gt 8 ]; }
+
+# The game as start_game starts it, without its checks made for a scale of 1.
+"$GAME" >"$E2E_DIR/game.log" 2>&1 &
+GAME_PID=$!
+wait_until 40 main_window_shown || fail "the main window did not appear"
+wait_until 20 has_frame "$MAIN_WIN" || fail "the main window got no frame"
+read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
+
+note "the board: 208 x 208 logical pixels, centred"
+LAST=""
+client_size_is "$MAIN_WIN" 416x416 || fail "the board's client area is $(win_geometry "$MAIN_WIN")"
+wait_until 10 centred "$MAIN_WIN" || fail "the board is not centred: $LAST"
+wait_until 20 drawn "$MAIN_WIN" || fail "the board was not drawn"
+
+note "the settings dialog, centred by its outer frame"
+open_menu_at 100 100
+choose_menu_item_by_keys 1
+dialog_shown() { DLG_WIN=$(windows_titled "Настройка" | head -1); [ -n "$DLG_WIN" ] && has_frame "$DLG_WIN"; }
+wait_until 10 dialog_shown || fail "the settings dialog did not appear"
+client_size_is "$DLG_WIN" 796x660 || fail "the dialog's client area is $(win_geometry "$DLG_WIN")"
+wait_until 10 centred "$DLG_WIN" || fail "the dialog is not centred: $LAST"
+xdotool key Escape
+wait_until 10 win_gone "$DLG_WIN" || fail "Esc did not close the dialog"
+
+note "Рабочий стол: the tiles show the screen's device pixels"
+open_menu_at 100 100
+choose_menu_item_by_keys 6
+main_geometry_is() { [ "$(win_geometry "$MAIN_WIN")" = "$1" ]; }
+wait_until 20 main_geometry_is "-8 -8 1040 784" || fail "the desktop board is at $(win_geometry "$MAIN_WIN")"
+xdotool mousemove 0 0
+# A strip along each tile's top, above its number: its cell's pixels, one logical pixel in.
+tiles_show_the_screen() {
+    local file n x y diff
+    file=$(shot)
+    for n in $(seq 15); do
+        x=$((((n - 1) % 4) * CELL_W))
+        y=$((((n - 1) / 4) * CELL_H))
+        convert "xwd:$file" -crop "$((CELL_W - 4))x40+$((x + 2))+$((y + 2))" +repage "$E2E_DIR/shown.png"
+        convert "$PATTERN" -crop "$((CELL_W - 4))x40+$x+$y" +repage "$E2E_DIR/home.png"
+        diff=$(compare -metric AE "$E2E_DIR/shown.png" "$E2E_DIR/home.png" null: 2>&1 || true)
+        [ "$diff" = 0 ] || { LAST="tile $n: $diff pixels differ"; return 1; }
+    done
+}
+wait_until 20 tiles_show_the_screen || fail "the tiles do not show the screen ($LAST)"
+note "ok"

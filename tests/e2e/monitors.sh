@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Two monitors, LEFT at +0+0 and the primary RIGHT at +1024+0: the board starts centred
+# on the primary, "Рабочий стол" covers the primary with its own picture, and when the
+# primary is unplugged the standard board comes back, centred on the monitor left.
+E2E_SCREEN_W=2048
+source "$(dirname "$0")/lib.sh"
+
+start_x
+# The primary takes the server's output, so no monitor spans both.
+xrandr --setmonitor '*RIGHT' 1024/270x768/203+1024+0 screen >/dev/null
+xrandr --setmonitor LEFT 1024/270x768/203+0+0 none >/dev/null
+fresh_home
+start_wm
+
+# The primary shows sixteen blocks with fine noise, the other monitor plain grey: a tile
+# cut from the wrong monitor, or one pixel off, cannot match.
+readonly CELL_W=256 CELL_H=192
+colours=(red green blue yellow magenta cyan orange purple gold black gray brown pink navy olive teal)
+args=()
+for n in $(seq 0 15); do
+    args+=(-fill "${colours[$n]}" -draw "rectangle $(((n % 4) * CELL_W)),$(((n / 4) * CELL_H)) $(((n % 4) * CELL_W + CELL_W - 1)),$(((n / 4) * CELL_H + CELL_H - 1))")
+done
+PRIMARY="$E2E_DIR/primary.png"
+convert -size 1024x768 xc:white "${args[@]}" \
+    \( -size 1024x768 xc:gray50 -seed 7 +noise Random -colorspace gray \) \
+    -compose blend -define compose:args=15 -composite -depth 8 "PNG24:$PRIMARY"
+convert -size 1024x768 xc:gray60 "$PRIMARY" +append -depth 8 "PNG24:$E2E_DIR/root.png"
+display -window root "$E2E_DIR/root.png" || true
+
+# The outer frame's top-left corner of a framed window: "x y".
+outer_origin() {
+    local x y w h left right top bottom
+    read -r x y w h < <(win_geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+# centred_on WINDOW MONITOR_X: the outer frame centred on the 1024 x 768 monitor at MONITOR_X.
+centred_on() {
+    local x y w h
+    read -r x y w h < <(outer_origin "$1")
+    [ "$x $y" = "$(($2 + (1024 - w) / 2)) $(((768 - h) / 2))" ] || { LAST="outer $x $y ${w}x$h"; return 1; }
+}
+
+start_game
+note "the board starts centred on the primary"
+LAST=""
+wait_until 10 centred_on "$MAIN_WIN" 1024 || fail "the board is not centred on the primary: $LAST"
+
+note "Рабочий стол covers the primary with its picture"
+open_menu_at 30 30
+choose_menu_item_by_keys 6
+main_geometry_is() { [ "$(win_geometry "$MAIN_WIN")" = "$1" ]; }
+wait_until 20 main_geometry_is "1020 -4 1032 776" || fail "the desktop board is at $(win_geometry "$MAIN_WIN")"
+xdotool mousemove 1030 5
+# Each tile's top strip, above its number, is the primary's picture pixel for pixel, one
+# pixel in from its cell's corner.
+tiles_show_the_primary() {
+    local file n x y diff
+    file=$(shot)
+    for n in $(seq 15); do
+        x=$((((n - 1) % 4) * CELL_W))
+        y=$((((n - 1) / 4) * CELL_H))
+        convert "xwd:$file" -crop "$((CELL_W - 2))x40+$((1024 + x + 1))+$((y + 1))" +repage "$E2E_DIR/shown.png"
+        convert "$PRIMARY" -crop "$((CELL_W - 2))x40+$x+$y" +repage "$E2E_DIR/home.png"
+        diff=$(compare -metric AE "$E2E_DIR/shown.png" "$E2E_DIR/home.png" null: 2>&1 || true)
+        [ "$diff" = 0 ] || { LAST="tile $n: $diff pixels differ"; return 1; }
+    done
+}
+wait_until 20 tiles_show_the_primary || fail "the tiles do not show the primary ($LAST)"
+# The board reaches 4 pixels over the primary's edges, as over the screen's.
+expect_eq "$(sig "$(shot)" 0 0 1020 768)" "$(convert "$E2E_DIR/root.png" -crop 1020x768+0+0 +repage -format '%#' info:)" \
+    "the other monitor beside the desktop board"
+
+note "the primary unplugged: the standard board, centred on the monitor left"
+xrandr --delmonitor RIGHT >/dev/null
+standard_on_left() {
+    read -r CLIENT_X CLIENT_Y w h < <(win_geometry "$MAIN_WIN")
+    [ "${w}x${h}" = 208x208 ] && has_frame "$MAIN_WIN" && win_viewable "$MAIN_WIN" && centred_on "$MAIN_WIN" 0
+}
+wait_until 20 standard_on_left || fail "after the unplugging the board is at $(win_geometry "$MAIN_WIN") ($LAST)"
+wait_for_board_drawn
+note "ok"
