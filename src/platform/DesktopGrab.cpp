@@ -14,18 +14,6 @@ namespace {
 // The portal may ask the player for permission the first time: give them a while.
 constexpr std::chrono::seconds kPortalTimeout{30};
 
-// Nothing but black: what XWayland gives for the windows it does not own.
-bool allBlack(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        if (std::any_of(row, row + rgb.width(), [](QRgb pixel) { return (pixel & 0xffffff) != 0; }))
-            return false;
-    }
-    return true;
-}
-
 // The screen's size in its device pixels.
 QSize deviceSize()
 {
@@ -78,17 +66,14 @@ bool waylandSession()
 
 QImage grabDesktop()
 {
-    const bool wayland = waylandSession();
-    if (wayland) {
+    // In a Wayland session only the portal sees the other programs' windows: XWayland's
+    // root shows none of them, so a board cut from it would be mostly black.
+    if (waylandSession()) {
         const QImage shot = portalScreenshot(kPortalTimeout);
-        if (!shot.isNull())
-            return primaryScreenPart(shot);
+        return shot.isNull() ? QImage() : primaryScreenPart(shot);
     }
-    // Only XWayland's own picture is worth a look in a Wayland session.
-    if (wayland && QGuiApplication::platformName() != QLatin1String("xcb"))
-        return {};
     const QImage grabbed = serverGrab();
-    if (grabbed.isNull() || (wayland && allBlack(grabbed)))
+    if (grabbed.isNull())
         return {};
     QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(grabbed.devicePixelRatio());

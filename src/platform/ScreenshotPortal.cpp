@@ -6,6 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QEventLoop>
+#include <QFile>
 #include <QImageReader>
 #include <QObject>
 #include <QRandomGenerator>
@@ -61,14 +62,19 @@ QString requestPath(const QDBusConnection& bus, const QString& token)
     return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
 }
 
-QImage readScreenshot(const QVariantMap& results)
+// The picture the portal saved for this request, read and then removed: the file is
+// ours, made for the board, and would otherwise pile up among the player's pictures.
+QImage takeScreenshot(const QVariantMap& results)
 {
     const QUrl uri(results.value(QStringLiteral("uri")).toString());
     if (!uri.isLocalFile())
         return {};
-    QImageReader reader(uri.toLocalFile());
+    const QString path = uri.toLocalFile();
+    QImageReader reader(path);
     reader.setAutoTransform(true);
-    return reader.read();
+    const QImage image = reader.read();
+    QFile::remove(path);
+    return image;
 }
 
 } // namespace
@@ -117,7 +123,7 @@ QImage portalScreenshot(std::chrono::milliseconds timeout)
 
     if (failed || !waiter.answered || waiter.response != 0)
         return {};
-    return readScreenshot(waiter.results);
+    return takeScreenshot(waiter.results);
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -101,15 +102,20 @@ protected:
 
 } // namespace
 
-TEST_F(ScreenshotPortal, ThePictureItNamesIsTaken)
+TEST_F(ScreenshotPortal, ThePictureItNamesIsTakenAndItsFileRemoved)
 {
     const QImage screen = pattern(1024, 768);
-    portal_.uri = saved(screen);
+    const QString theirs = dir_.filePath(QStringLiteral("Screenshot from earlier.png"));
+    ASSERT_TRUE(screen.save(theirs));
     for (bool honoursToken : {true, false}) {
+        portal_.uri = saved(screen);
         portal_.honoursToken = honoursToken; // an older portal makes up its own request path
         const QImage shot = platform::portalScreenshot(5s);
         EXPECT_EQ(shot.convertToFormat(QImage::Format_RGB32), screen) << honoursToken;
+        EXPECT_FALSE(QFile::exists(QUrl(portal_.uri).toLocalFile())) << honoursToken;
     }
+    // Only the file of the request goes: the player's other pictures stay.
+    EXPECT_TRUE(QFile::exists(theirs));
     EXPECT_EQ(portal_.lastOptions.value(QStringLiteral("interactive")), QVariant(false));
 }
 
@@ -150,7 +156,10 @@ TEST_F(ScreenshotPortal, AWaylandSessionTakesTheScreenFromThePortal)
     EXPECT_EQ(portal_.calls, 1);
     EXPECT_EQ(shot.size(), QSize(1024, 768));
 
-    // Refused, and the display server sees only black: no snapshot at all.
+    // Refused, or no portal at all: no snapshot, never XWayland's picture of the screen,
+    // which shows none of the other programs' windows.
     portal_.response = 1;
+    EXPECT_TRUE(platform::Screen::snapshot().isNull());
+    bus_->unregisterService(kService);
     EXPECT_TRUE(platform::Screen::snapshot().isNull());
 }
