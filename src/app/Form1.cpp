@@ -84,7 +84,7 @@ void TForm1::FormCreate()
     GameRunning = false;
     setClientHeight(4 * TileHeight + 8);
     setClientWidth(4 * TileWidth + 8);
-    moveTo(centredOnScreen());
+    placeCentred();
     BuildTiles();
 }
 
@@ -157,9 +157,11 @@ void TForm1::showEvent(QShowEvent* event)
     if (!shownBefore_) {
         // First showing: centred on the screen, never beyond its top-left corner.
         shownBefore_ = true;
-        const QPoint centred = centredOnScreen();
-        const QPoint origin = platform::Screen::Origin();
-        moveTo(std::max(origin.x(), centred.x()), std::max(origin.y(), centred.y()));
+        placeBy([this] {
+            const QPoint centred = centredOnScreen();
+            const QPoint origin = platform::Screen::Origin();
+            return QPoint(std::max(origin.x(), centred.x()), std::max(origin.y(), centred.y()));
+        });
     }
     platform::Form::showEvent(event);
 }

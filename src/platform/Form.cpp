@@ -40,7 +40,7 @@ Form::Form(FormBorder border, bool stayOnTop) : border_(border), stayOnTop_(stay
 void Form::keepOnScreen()
 {
     if (isVisible() && !Screen::Shows(QRect(outerPos(), QSize(Width(), Height()))))
-        moveTo(centredOnScreen());
+        placeCentred();
 }
 
 Form::~Form()
@@ -154,7 +154,27 @@ int Form::Height() const
 
 void Form::moveTo(int left, int top)
 {
+    placement_ = nullptr;
     centreOnFirstShow_ = false;
+    place(QPoint(left, top));
+}
+
+void Form::placeBy(std::function<QPoint()> rule)
+{
+    placement_ = std::move(rule);
+    centreOnFirstShow_ = false;
+    place(placement_());
+}
+
+void Form::placeCentred()
+{
+    placeBy([this] { return centredOnScreen(); });
+}
+
+void Form::place(const QPoint& at)
+{
+    const int left = at.x();
+    const int top = at.y();
     if (border_ == FormBorder::None) {
         // No frame: the client area is the whole window, so place it directly. Qt's
         // move() would add the frame extents the window manager last put on the window,
@@ -169,6 +189,7 @@ void Form::moveTo(int left, int top)
         return;
     }
     pendingOuterPos_ = QPoint(left, top);
+    placedAt_ = QPoint(left, top);
     const QMargins m = frameExtents();
     setGeometry(left + m.left(), top + m.top(), width(), height());
     if (withdrawn_ && managerLeavesWithdrawnClientsAtTheirFrame())
@@ -215,6 +236,9 @@ QMargins Form::frameExtents() const
     if (border_ == FormBorder::None)
         return {};
     if (testAttribute(Qt::WA_Mapped)) {
+        // What the window manager says now; Qt learns it a moment later.
+        if (const std::optional<QMargins> now = Screen::frameExtentsNow(const_cast<Form*>(this)))
+            return *now;
         const QRect frame = frameGeometry();
         const QRect client = geometry();
         const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
@@ -343,16 +367,49 @@ void Form::showEvent(QShowEvent* event)
             clearFullScreenState(this);
     }
     if (!event->spontaneous() && centreOnFirstShow_)
-        moveTo(centredOnScreen());
+        placeCentred();
     else if (!event->spontaneous() && pendingOuterPos_ && !testAttribute(Qt::WA_Mapped))
-        moveTo(*pendingOuterPos_);
+        place(placement_ ? placement_() : *pendingOuterPos_);
+
     // A window without a caption is named after the application in the task bar,
     // rather than by the application's reverse-DNS id that Qt would put there.
     if (windowTitle().isEmpty() && windowHandle())
         windowHandle()->setTitle(Application::title());
+    const bool mapping = !event->spontaneous() && !testAttribute(Qt::WA_Mapped);
     QWidget::showEvent(event);
     if (!event->spontaneous() && OnShow)
         guarded(OnShow);
+    if (mapping && border_ != FormBorder::None)
+        checkPlaceWhenFramed();
+}
+
+// Once the window manager has told a framed window's frame after mapping it, the window
+// stands where it was placed (by its rule, such as centring, with the frame it really
+// has), or is moved there once. KWin tells a frame only after mapping, and a manager may
+// map a window shown again elsewhere than it was asked to.
+void Form::checkPlaceWhenFramed()
+{
+    auto* poll = new QTimer(this);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, this, [this, poll, tries = 0]() mutable {
+        const bool done = !isVisible() || ++tries > kFramePolls;
+        // Exposed, the window has been framed and placed by the manager.
+        const bool shown = !done && windowHandle() && windowHandle()->isExposed();
+        const std::optional<QMargins> frame = shown ? Screen::frameExtentsNow(this) : std::nullopt;
+        const std::optional<QPoint> client = frame ? clientOrigin(this) : std::nullopt;
+        if (!done && !client)
+            return;
+        poll->deleteLater();
+        const std::function<QPoint()> rule = std::exchange(placement_, nullptr);
+        if (done || (!rule && !placedAt_))
+            return;
+        Screen::rememberFrameExtents(this, *frame);
+        const QPoint corner(frame->left(), frame->top());
+        const QPoint wanted = rule ? rule() : *placedAt_;
+        if (*client - corner != wanted)
+            setGeometry(QRect(wanted + corner, size()));
+    });
+    poll->start();
 }
 
 void Form::hideEvent(QHideEvent* event)

@@ -68,6 +68,12 @@ public:
     // may with a window that does not fit on the screen.
     void keepPlaceAfterMapping(const QPoint& at);
 
+    // Places the window by a rule of its outer size, such as centring: applied now, and
+    // once more when a window manager that tells the frame only after mapping has told
+    // it. A later moveTo drops the rule.
+    void placeBy(std::function<QPoint()> rule);
+    void placeCentred();
+
     // Left and top so that the outer frame is centred on the screen (the primary
     // monitor); the quotients truncate toward zero and may lie before its origin.
     QPoint centredOnScreen() const;
@@ -127,6 +133,10 @@ private:
     void applyFlags();
     void prepareSecondaryWindow();
     void startDrag(const QPoint& globalPos);
+    void place(const QPoint& at);
+    void checkPlaceWhenFramed();
+    // Half a second of polls for a frame after mapping.
+    static constexpr int kFramePolls = 50;
     // The application-modal window that blocks this one, if any.
     QWidget* blockingModal() const;
     void passActivationToModal();
@@ -139,6 +149,9 @@ private:
     // is shown, since the first mapping may otherwise let the window manager choose.
     std::optional<QPoint> pendingOuterPos_;
     bool centreOnFirstShow_ = false;
+    std::function<QPoint()> placement_;
+    // Where the outer frame was last put before mapping.
+    std::optional<QPoint> placedAt_;
     bool withdrawn_ = false; // hidden at least once since it was made
     // Made transparent by hideAtOnce: opaque again when next shown.
     bool transparent_ = false;

@@ -56,6 +56,15 @@ std::optional<QMargins> readFrameExtents(Display* display, Window window)
     return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
 }
 
+// The window manager counts device pixels; all placement is logical.
+QMargins toLogical(const QMargins& device, qreal ratio)
+{
+    if (ratio == 1.0)
+        return device;
+    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio), qRound(device.right() / ratio),
+                    qRound(device.bottom() / ratio));
+}
+
 // About what a desktop needs to repaint what a window uncovers.
 std::chrono::milliseconds g_settleTime{100};
 
@@ -220,6 +229,22 @@ Window askOnce(QWidget* window)
 
 } // namespace
 
+std::optional<QMargins> Screen::frameExtentsNow(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId())
+        return std::nullopt;
+    auto margins = readFrameExtents(display, static_cast<Window>(window->internalWinId()));
+    if (margins)
+        *margins = toLogical(*margins, window->devicePixelRatioF());
+    return margins;
+}
+
+void Screen::rememberFrameExtents(QWidget* window, const QMargins& frame)
+{
+    frameQuestions().known[frameKind(window)] = frame;
+}
+
 void Screen::askFrameExtents(QWidget* window)
 {
     if (!frameQuestions().known.count(frameKind(window)))
@@ -243,14 +268,9 @@ QMargins Screen::requestFrameExtents(QWidget* window)
     waited.start();
     while (true) {
         if (auto margins = readFrameExtents(display, id)) {
-            // The window manager counts device pixels; all placement is logical.
-            const qreal ratio = window->devicePixelRatioF();
-            if (ratio != 1.0)
-                *margins = QMargins(qRound(margins->left() / ratio), qRound(margins->top() / ratio),
-                                    qRound(margins->right() / ratio), qRound(margins->bottom() / ratio));
-            questions.known[key] = *margins;
+            questions.known[key] = toLogical(*margins, window->devicePixelRatioF());
             questions.asked.erase(key);
-            return *margins;
+            return questions.known[key];
         }
         if (waited.hasExpired(400)) {
             questions.asked.erase(key); // the next window of this kind asks again

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QObject;
 class QWidget;
@@ -51,6 +52,11 @@ public:
 
     // Asks the window manager for the frame it will give `window` (before it is shown).
     static QMargins requestFrameExtents(QWidget* window);
+    // The frame the window manager has put on a mapped window, as it says now; nothing
+    // before it has said.
+    static std::optional<QMargins> frameExtentsNow(QWidget* window);
+    // Keeps the frame a window was seen with after mapping, for the next window of its kind.
+    static void rememberFrameExtents(QWidget* window, const QMargins& frame);
     // Sends that question now and returns at once: the answer comes while the caller
     // goes on building, and requestFrameExtents later only collects it.
     static void askFrameExtents(QWidget* window);

@@ -28,7 +28,7 @@ void TInBox::FormShow()
             for (const QString& name : {main.TimeRecords[level][place].Name, main.MoveRecords[level][place].Name})
                 if (!name.isEmpty() && !Edit1->containsExactly(name))
                     Edit1->addSorted(name);
-    moveTo(centredOnScreen());
+    placeCentred();
     BitBtn1->setFocus();
 }
 

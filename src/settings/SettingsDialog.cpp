@@ -83,7 +83,7 @@ void TSettings::FormShow()
 {
     const app::TForm1& main = *app::Form1;
     PageControl1->setActivePage(TabSheet1);
-    moveTo(centredOnScreen());
+    placeCentred();
 
     apfnt(WorkNumberFont, main.NumberFont);
     apfnt(WorkHighlightFont, main.HighlightFont);

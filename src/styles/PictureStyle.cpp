@@ -122,7 +122,7 @@ void TForm1::ApplyPicture(const QString& FileName)
     prev->PrevIm->setStretch(true);
     prev->PrevIm->setGeometry(0, 0, preview.width(), preview.height());
     prev->setClientSize(preview.width(), preview.height());
-    prev->moveTo(prev->centredOnScreen());
+    prev->placeCentred();
     prev->show();
     prev->repaint();
 
@@ -138,7 +138,7 @@ void TForm1::ApplyPicture(const QString& FileName)
     setBorder(platform::FormBorder::ToolWindow);
     setClientHeight(4 * TileHeight + 8);
     setClientWidth(4 * TileWidth + 8);
-    moveTo(centredOnScreen());
+    placeCentred();
 
     ResizeCells(cells);
     FitTileFonts();

@@ -27,7 +27,7 @@ void TForm1::standartClick(platform::MenuItem*)
     setCoversScreen(false);
     setBorder(platform::FormBorder::ToolWindow);
     setClientSize(4 * kStandardCell + 8, 4 * kStandardCell + 8);
-    moveTo(centredOnScreen());
+    placeCentred();
     ResizeCells(cells);
 
     NumberFont.Height = kStandardFontHeight;

@@ -13,9 +13,7 @@ read -r x y w h < <(win_geometry "$MAIN_WIN")
 expect_eq "${w}x${h}" "208x208" "client size"
 read -r left right top bottom < <(frame_extents "$MAIN_WIN")
 [ $((left + right + top + bottom)) -gt 0 ] || fail "openbox gave the window no frame"
-outer_w=$((w + left + right)) outer_h=$((h + top + bottom))
-expect_eq "$((x - left)),$((y - top))" "$(((SCREEN_W - outer_w) / 2)),$(((SCREEN_H - outer_h) / 2))" \
-    "outer top-left of a ${outer_w}x${outer_h} frame"
+expect_centred "$MAIN_WIN" "the board"
 
 note "the board at start: fifteen different tiles and the empty cell"
 park_mouse_on_frame

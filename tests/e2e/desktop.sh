@@ -19,27 +19,7 @@ PATTERN="$E2E_DIR/pattern.png"
 convert -size "${SCREEN_W}x${SCREEN_H}" xc:white "${args[@]}" \
     \( -size "${SCREEN_W}x${SCREEN_H}" xc:gray50 -seed 7 +noise Random -colorspace gray \) \
     -compose blend -define compose:args=15 -composite -depth 8 "PNG24:$PATTERN"
-# ImageMagick sets the background and then reports failure: the check below is what counts.
-display -window root "$PATTERN" || true
-
-pattern_on_screen() {
-    convert "xwd:$(shot)" -crop 1024x100+0+0 +repage "$E2E_DIR/top.png"
-    convert "$PATTERN" -crop 1024x100+0+0 +repage "$E2E_DIR/pattern-top.png"
-    [ "$(compare -metric AE "$E2E_DIR/top.png" "$E2E_DIR/pattern-top.png" null: 2>&1 || true)" = 0 ]
-}
-# A compositing manager (mutter) paints a background of its own over the root window:
-# there the pattern is a window over the whole screen, beneath the game, its frame taken
-# off through the Motif hints.
-if ! pattern_on_screen; then
-    display -geometry +0+0 -title sdv-pattern "$PATTERN" >/dev/null 2>&1 &
-    pattern_window() { pattern_win=$(windows_titled sdv-pattern | head -1); [ -n "$pattern_win" ]; }
-    wait_until 20 pattern_window || fail "the pattern window did not appear"
-    xprop -id "$pattern_win" -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS "2, 0, 0, 0, 0"
-    pattern_placed() { xdotool windowmove "$pattern_win" 0 0 && pattern_on_screen; }
-    wait_until 20 pattern_placed || true
-    # ImageMagick's small pan window for a picture it thinks larger than its window.
-    for id in $(xdotool search --name '^Pan Icon' 2>/dev/null || true); do xdotool windowunmap "$id"; done
-fi
+show_on_screen "$PATTERN"
 
 start_game
 
@@ -82,8 +62,6 @@ differing_pixels() {
 BLOCK_RGB=()
 for c in $(seq 0 15); do BLOCK_RGB[$c]=$(mean_rgb "$PATTERN" $(((c % 4) * CELL_W + 20)) $(((c / 4) * CELL_H + 10)) 60 30); done
 
-note "the screen shows the pattern"
-pattern_on_screen || fail "the pattern is not on the screen"
 
 note "Рабочий стол"
 choose_desktop 30 30

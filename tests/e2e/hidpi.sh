@@ -19,23 +19,8 @@ PATTERN="$E2E_DIR/pattern.png"
 convert -size "${SCREEN_W}x${SCREEN_H}" xc:white "${args[@]}" \
     \( -size "${SCREEN_W}x${SCREEN_H}" xc:gray50 -seed 7 +noise Random -colorspace gray \) \
     -compose blend -define compose:args=15 -composite -depth 8 "PNG24:$PATTERN"
-display -window root "$PATTERN" || true
+show_on_screen "$PATTERN"
 
-# The outer frame "x y w h" of a framed window, in device pixels.
-outer() {
-    local x y w h left right top bottom
-    read -r x y w h < <(win_geometry "$1")
-    read -r left right top bottom < <(frame_extents "$1")
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-# Centred within the rounding of the logical pixels (2 device pixels at this scale).
-centred() {
-    local x y w h dx dy
-    read -r x y w h < <(outer "$1")
-    dx=$((x - (SCREEN_W - w) / 2))
-    dy=$((y - (SCREEN_H - h) / 2))
-    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || { LAST="outer $x $y ${w}x$h"; return 1; }
-}
 client_size_is() { [ "$(win_geometry "$1" | awk '{ print $3 "x" $4 }')" = "$2" ]; }
 drawn() { [ "$(colours_in "$(shot)" $(win_geometry "$1"))" -gt 8 ]; }
 
@@ -47,9 +32,8 @@ wait_until 20 has_frame "$MAIN_WIN" || fail "the main window got no frame"
 read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
 
 note "the board: 208 x 208 logical pixels, centred"
-LAST=""
 client_size_is "$MAIN_WIN" 416x416 || fail "the board's client area is $(win_geometry "$MAIN_WIN")"
-wait_until 10 centred "$MAIN_WIN" || fail "the board is not centred: $LAST"
+expect_centred "$MAIN_WIN" "the board"
 wait_until 20 drawn "$MAIN_WIN" || fail "the board was not drawn"
 
 note "the settings dialog, centred by its outer frame"
@@ -58,7 +42,7 @@ choose_menu_item_by_keys 1
 dialog_shown() { DLG_WIN=$(windows_titled "Настройка" | head -1); [ -n "$DLG_WIN" ] && has_frame "$DLG_WIN"; }
 wait_until 10 dialog_shown || fail "the settings dialog did not appear"
 client_size_is "$DLG_WIN" 796x660 || fail "the dialog's client area is $(win_geometry "$DLG_WIN")"
-wait_until 10 centred "$DLG_WIN" || fail "the dialog is not centred: $LAST"
+expect_centred "$DLG_WIN" "the settings dialog"
 xdotool key Escape
 wait_until 10 win_gone "$DLG_WIN" || fail "Esc did not close the dialog"
 

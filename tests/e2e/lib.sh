@@ -191,6 +191,23 @@ main_window_shown() {
 
 has_frame() { [ -n "$(frame_extents "$1")" ]; }
 
+# The outer frame (client area and the frame the window manager reports) of a window
+# centred on the screen, its centre within 2 pixels of the screen's: a manager may round
+# a frame, and one that tells the frame only after mapping sees the window put right
+# a moment later. expect_centred WINDOW WHAT
+expect_centred() {
+    wait_until 3 outer_centred "$1" || fail "$2 is not centred on the screen: $LAST_OUTER"
+}
+outer_centred() {
+    local x y w h left right top bottom dx dy
+    read -r x y w h < <(win_geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    dx=$(((2 * (x - left) + w + left + right) - SCREEN_W))
+    dy=$(((2 * (y - top) + h + top + bottom) - SCREEN_H))
+    LAST_OUTER="outer $((x - left)),$((y - top)) $((w + left + right))x$((h + top + bottom))"
+    [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ]
+}
+
 # Waits for the game to end by itself and returns its exit status.
 wait_game_exit() {
     local limit=$1
@@ -266,6 +283,33 @@ choose_menu_item_by_keys() {
 }
 
 # ---------------------------------------------------------------- screenshots
+
+# Puts a picture of the whole screen on it, as the root window's background; under a
+# compositing manager that paints a background of its own (mutter), as a window over the
+# whole screen beneath the game, its frame taken off through the Motif hints.
+# show_on_screen FILE
+show_on_screen() {
+    local file=$1 id
+    # ImageMagick sets the background and then reports failure: the check is what counts.
+    display -window root "$file" || true
+    picture_on_screen "$file" && return 0
+    display -geometry +0+0 -title sdv-pattern "$file" >/dev/null 2>&1 &
+    picture_window() { PICTURE_WIN=$(windows_titled sdv-pattern | head -1); [ -n "$PICTURE_WIN" ]; }
+    wait_until 20 picture_window || fail "the picture window did not appear"
+    xprop -id "$PICTURE_WIN" -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS "2, 0, 0, 0, 0"
+    picture_placed() { xdotool windowmove "$PICTURE_WIN" 0 0 && picture_on_screen "$file"; }
+    wait_until 20 picture_placed || true
+    # ImageMagick's small pan window for a picture it thinks larger than its window.
+    for id in $(xdotool search --name '^Pan Icon' 2>/dev/null || true); do xdotool windowunmap "$id"; done
+    picture_on_screen "$file" || fail "the picture is not on the screen"
+}
+
+# Whether the top of the screen shows the top of the picture FILE.
+picture_on_screen() {
+    convert "xwd:$(shot)" -crop "${SCREEN_W}x100+0+0" +repage "$E2E_DIR/top.png"
+    convert "$1" -crop "${SCREEN_W}x100+0+0" +repage "$E2E_DIR/picture-top.png"
+    [ "$(compare -metric AE "$E2E_DIR/top.png" "$E2E_DIR/picture-top.png" null: 2>&1 || true)" = 0 ]
+}
 
 # Takes a screenshot of the whole screen and prints its file name.
 shot() {

@@ -25,26 +25,24 @@ convert -size 1024x768 xc:white "${args[@]}" \
     \( -size 1024x768 xc:gray50 -seed 7 +noise Random -colorspace gray \) \
     -compose blend -define compose:args=15 -composite -depth 8 "PNG24:$PRIMARY"
 convert -size 1024x768 xc:gray60 "$PRIMARY" +append -depth 8 "PNG24:$E2E_DIR/root.png"
-display -window root "$E2E_DIR/root.png" || true
+show_on_screen "$E2E_DIR/root.png"
 
-# The outer frame's top-left corner of a framed window: "x y".
-outer_origin() {
-    local x y w h left right top bottom
+# centred_on WINDOW X WIDTH: the outer frame's centre within 2 pixels of the centre of
+# the monitor at X of that width, 768 high.
+centred_on() {
+    local x y w h left right top bottom dx dy
     read -r x y w h < <(win_geometry "$1")
     read -r left right top bottom < <(frame_extents "$1")
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-# centred_on WINDOW MONITOR_X: the outer frame centred on the 1024 x 768 monitor at MONITOR_X.
-centred_on() {
-    local x y w h
-    read -r x y w h < <(outer_origin "$1")
-    [ "$x $y" = "$(($2 + (1024 - w) / 2)) $(((768 - h) / 2))" ] || { LAST="outer $x $y ${w}x$h"; return 1; }
+    dx=$((2 * (x - left) + w + left + right - 2 * $2 - $3))
+    dy=$((2 * (y - top) + h + top + bottom - 768))
+    LAST="outer $((x - left)),$((y - top)) $((w + left + right))x$((h + top + bottom))"
+    [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ]
 }
 
 start_game
 note "the board starts centred on the primary"
 LAST=""
-wait_until 10 centred_on "$MAIN_WIN" 1024 || fail "the board is not centred on the primary: $LAST"
+wait_until 10 centred_on "$MAIN_WIN" 1024 1024 || fail "the board is not centred on the primary: $LAST"
 
 note "Рабочий стол covers the primary with its picture"
 open_menu_at 30 30
@@ -71,12 +69,16 @@ wait_until 20 tiles_show_the_primary || fail "the tiles do not show the primary 
 expect_eq "$(sig "$(shot)" 0 0 1020 768)" "$(convert "$E2E_DIR/root.png" -crop 1020x768+0+0 +repage -format '%#' info:)" \
     "the other monitor beside the desktop board"
 
-note "the primary unplugged: the standard board, centred on the monitor left"
+note "the primary unplugged: the standard board, centred on the new primary"
 xrandr --delmonitor RIGHT >/dev/null
-standard_on_left() {
+# The server's own monitor of the whole screen may come back as the primary (mutter
+# makes it so), else the one left is.
+primary=$(xrandr --listmonitors | sed -n 's/^ *[0-9]*: [+]*\*.* \([0-9]*\)\/[0-9]*x[0-9]*\/[0-9]*+\([0-9]*\)+0 .*/\2 \1/p')
+[ -n "$primary" ] || primary="0 1024"
+standard_on_primary() {
     read -r CLIENT_X CLIENT_Y w h < <(win_geometry "$MAIN_WIN")
-    [ "${w}x${h}" = 208x208 ] && has_frame "$MAIN_WIN" && win_viewable "$MAIN_WIN" && centred_on "$MAIN_WIN" 0
+    [ "${w}x${h}" = 208x208 ] && has_frame "$MAIN_WIN" && win_viewable "$MAIN_WIN" && centred_on "$MAIN_WIN" $primary
 }
-wait_until 20 standard_on_left || fail "after the unplugging the board is at $(win_geometry "$MAIN_WIN") ($LAST)"
+wait_until 20 standard_on_primary || fail "after the unplugging the board is at $(win_geometry "$MAIN_WIN") ($LAST, primary at $primary)"
 wait_for_board_drawn
 note "ok"

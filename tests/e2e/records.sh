@@ -28,10 +28,7 @@ for round in 1 2; do
     expect_eq "${w}x$h" "394x375" "records window's client size"
     if [ "$round" = 1 ]; then
         wait_until 10 has_frame "$RECORDS_WIN" || fail "the records window got no frame"
-        read -r left right top bottom < <(frame_extents "$RECORDS_WIN")
-        expect_eq "$((x - left)),$((y - top))" \
-            "$(((SCREEN_W - w - left - right) / 2)),$(((SCREEN_H - h - top - bottom) / 2))" \
-            "records window's outer top-left, centred on the screen"
+        expect_centred "$RECORDS_WIN" "the records window"
     fi
 
     # Drawn: two settled screenshots agree, and the tabs, the grid lines and the

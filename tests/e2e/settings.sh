@@ -37,9 +37,8 @@ wait_until 10 dialog_shown || fail "the settings dialog did not appear"
 wait_until 10 has_frame "$DLG_WIN" || fail "the dialog got no frame"
 read -r DLG_X DLG_Y w h < <(win_geometry "$DLG_WIN")
 expect_eq "${w}x${h}" "398x330" "dialog client size"
-read -r left right top bottom < <(frame_extents "$DLG_WIN")
-expect_eq "$((DLG_X - left)),$((DLG_Y - top))" \
-    "$(((SCREEN_W - w - left - right) / 2)),$(((SCREEN_H - h - top - bottom) / 2))" "dialog's outer top-left"
+expect_centred "$DLG_WIN" "the settings dialog"
+read -r DLG_X DLG_Y _ _ < <(win_geometry "$DLG_WIN")
 dialog_drawn() { [ "$(colours_in "$(shot)" "$DLG_X" "$DLG_Y" 398 330)" -gt 8 ]; }
 wait_until 10 dialog_drawn || fail "the dialog was not drawn"
 
