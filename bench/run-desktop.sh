@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the desktop-style benchmark on its own Xvfb with openbox, once on a 1024 x 768 and
-# once on a 1920 x 1080 screen. Extra arguments go to the benchmark, e.g.
+# Runs the desktop-style benchmark on its own Xvfb with openbox: on a 1024 x 768 and a
+# 1920 x 1080 screen, and on a 1920 x 1080 screen at scale 2 (3840 x 2160 device pixels,
+# Xft.dpi 192). Extra arguments go to the benchmark, e.g.
 #   bench/run-desktop.sh --benchmark_repetitions=5
 # The program is build/bench/desktop/desktop_bench, or $DESKTOP_BENCH.
 set -euo pipefail
@@ -9,9 +10,12 @@ bench=${DESKTOP_BENCH:-build/bench/desktop/desktop_bench}
 [ -x "$bench" ] || { echo "build it first: cmake --build build --target desktop_bench" >&2; exit 1; }
 
 source bench/xserver.sh
-for size in 1024x768 1920x1080; do
+for screen in 1024x768:1 1920x1080:1 3840x2160:2; do
+    size=${screen%:*} scale=${screen#*:}
     start_xserver "$size"
-    echo "== screen $size"
+    # Qt takes its scale from the X resources' dpi, read when it starts.
+    [ "$scale" = 1 ] || xrdb -merge <<<"Xft.dpi: $((96 * scale))"
+    echo "== screen $size, scale $scale"
     HOME="$tmp" XDG_RUNTIME_DIR="$tmp" "$bench" "$@"
     stop_xserver
 done

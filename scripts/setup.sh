@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only those missing) and builds it into build/.
+# With --tests, also what only the tests need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,12 @@ packages=(
   desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file lintian
   dbus-daemon
 )
+
+# The tests also run the game under GNOME's and KDE's window managers and in a Wayland
+# compositor: scripts/test.sh asks for them.
+if [ "${1:-}" = --tests ]; then
+  packages+=(mutter kwin-x11 kwin-style-breeze weston xwayland)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

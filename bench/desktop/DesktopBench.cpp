@@ -94,8 +94,8 @@ BENCHMARK(BM_DesktopCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     const auto print = [](const bench::RunSeconds& runs) {
-        std::printf("\nScreen %d x %d; share of one 60 Hz display frame (16.7 ms):\n", platform::Screen::Width(),
-                    platform::Screen::Height());
+        std::printf("\nScreen %d x %d at scale %.2g; share of one 60 Hz display frame (16.7 ms):\n",
+                    platform::Screen::Width(), platform::Screen::Height(), platform::Screen::DevicePixelRatio());
         for (const auto& [name, seconds] : runs)
             std::printf("  %-40s %.3f\n", name.c_str(), seconds / bench::kFrameSeconds);
     };
