@@ -370,7 +370,6 @@ void Form::showEvent(QShowEvent* event)
         placeCentred();
     else if (!event->spontaneous() && pendingOuterPos_ && !testAttribute(Qt::WA_Mapped))
         place(placement_ ? placement_() : *pendingOuterPos_);
-
     // A window without a caption is named after the application in the task bar,
     // rather than by the application's reverse-DNS id that Qt would put there.
     if (windowTitle().isEmpty() && windowHandle())

@@ -12,7 +12,8 @@ readonly RECORDS_TITLE="Таблицы рекордов"
 
 setup_display
 # Every window placed on the screen, as the window manager frames and maps it.
-xev -root -event substructure >"$E2E_DIR/xev.log" 2>&1 &
+# Line-buffered, so that the log holds every event by the time it is read.
+stdbuf -oL xev -root -event substructure >"$E2E_DIR/xev.log" 2>&1 &
 XEV_PID=$!
 start_game
 park_mouse_on_frame
@@ -77,7 +78,7 @@ mapfile -t flying < <(flight_windows)
 note "each flight window started on the place of one tile"
 # The last place the window manager gave each window before mapping it, for the
 # windows mapped after the start of the game.
-started=$(awk '
+started=$(awk -v framesEveryWindow="$([ "${E2E_WM:-openbox}" = kwin ] && echo 1)" '
     /^[A-Za-z]+ event/ { kind = $1; next }
     { line = $0; gsub(/[(),]/, " ", line); n = split(line, f, " "); id = "" }
     (kind == "CreateNotify" || kind == "ConfigureNotify") && / width / {
@@ -93,7 +94,15 @@ started=$(awk '
         for (i = 1; i <= n; i++) if (f[i] == "window") id = f[i + 1]
         if (id in place && !(id in seen)) { seen[id] = 1; print place[id] }
         kind = ""
-    }' "$E2E_DIR/xev.log" | awk '$3 == 50 && $4 == 50 { print $1, $2 }' | sort)
+    }
+    # KWin frames even a borderless window: the client is mapped inside the frame, out of
+    # the root window'"'"'s sight, at the place it had when the frame took it.
+    kind == "ReparentNotify" && framesEveryWindow {
+        for (i = 1; i <= n; i++) if (f[i] == "window") id = f[i + 1]
+        if (id in place && !(id in taken)) taken[id] = place[id]
+        kind = ""
+    }
+    END { for (id in taken) if (!(id in seen)) print taken[id] }' "$E2E_DIR/xev.log" | awk '$3 == 50 && $4 == 50 { print $1, $2 }' | sort)
 expected=$(for n in $(seq 15); do
     read -r x y < <(cell_origin "$n")
     echo "$((CLIENT_X + x)) $((CLIENT_Y + y))"
