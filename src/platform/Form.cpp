@@ -359,12 +359,17 @@ void Form::showEvent(QShowEvent* event)
         dropFrameExtents(this);
     // Set before every mapping: a window manager takes the states off a window it
     // withdraws.
-    if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped) && (coversScreen_ || markedFullScreen_)) {
+    if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped) && (coversScreen_ || markedFullScreen_ || markedAbove_)) {
         markedFullScreen_ = coversScreen_ && managerKeepsWindowTopsOnScreen();
         if (markedFullScreen_)
             markFullScreen(this);
         else
             clearFullScreenState(this);
+        // Elsewhere it is kept above the other windows, so that it covers the panels too
+        // (a full-screen state would have the manager shrink it to the screen's size).
+        markedAbove_ = coversScreen_ && !markedFullScreen_;
+        if (!stayOnTop_)
+            markAbove(this, markedAbove_);
     }
     if (!event->spontaneous() && centreOnFirstShow_)
         placeCentred();

@@ -57,8 +57,8 @@ public:
     // The window covers the whole screen, reaching a little beyond its edges; the size
     // and place stay the window's own. Under a window manager that would move it down
     // onto the screen (mutter), it is mapped as a full-screen window, which the manager
-    // leaves in place and keeps above its panels. Takes effect when the window is next
-    // mapped.
+    // leaves in place and keeps above its panels; under others it is kept above the other
+    // windows, panels included. Takes effect when the window is next mapped.
     void setCoversScreen(bool on) { coversScreen_ = on; }
     // Hides the window with no fade-out a compositing manager would show for a moment
     // after: a picture of the screen taken right after does not show it.
@@ -158,6 +158,8 @@ private:
     bool coversScreen_ = false;
     // Whether the window carries the full-screen state the window manager was told of.
     bool markedFullScreen_ = false;
+    // Whether it carries the above-the-others state for covering the screen.
+    bool markedAbove_ = false;
     bool dragAnywhere_ = false;
     QPoint dragOffset_;
     bool manualDrag_ = false;

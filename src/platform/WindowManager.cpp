@@ -79,6 +79,14 @@ void markFullScreen(QWidget* window)
     changeStatesBeforeMapping(window, {"_NET_WM_STATE_FULLSCREEN"}, {});
 }
 
+void markAbove(QWidget* window, bool on)
+{
+    if (on)
+        changeStatesBeforeMapping(window, {"_NET_WM_STATE_ABOVE"}, {});
+    else
+        changeStatesBeforeMapping(window, {}, {"_NET_WM_STATE_ABOVE"});
+}
+
 namespace {
 
 bool managerIsMutter()

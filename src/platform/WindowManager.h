@@ -18,6 +18,10 @@ void clearFullScreenState(QWidget* window);
 // Marks a window that is not mapped as a full-screen one.
 void markFullScreen(QWidget* window);
 
+// Marks a window that is not mapped as one kept above the others, panels included, or
+// takes that mark off.
+void markAbove(QWidget* window, bool on);
+
 // Whether the running window manager is mutter or built on it. Mutter keeps the top edge
 // of every ordinary window on the screen, whatever place the window asks for; a
 // full-screen window of a fixed size larger than the screen it leaves where it asks to

@@ -2,8 +2,10 @@
 # The desktop style for real: with a known picture on the root window, "Рабочий стол"
 # turns the board into that picture over the whole screen, borderless at (-4, -4); a new
 # game's clock stands over the empty cell; "Стандартный стиль" brings back the small
-# board with every tile in its cell.
+# board with every tile in its cell. The second time a panel stands on the screen, and the
+# board covers it too.
 source "$(dirname "$0")/lib.sh"
+DOCK=${2:?usage: $0 path/to/sdvigunki path/to/dock}
 
 setup_display
 
@@ -128,11 +130,25 @@ choose_menu_item_by_keys 4
 standard_board() { read -r CLIENT_X CLIENT_Y w h < <(win_geometry "$MAIN_WIN"); [ "${w}x${h}" = 208x208 ] && has_frame "$MAIN_WIN"; }
 wait_until 20 standard_board || fail "the standard board is $(win_geometry "$MAIN_WIN")"
 wait_until 20 main_on_screen || fail "the standard board is not on the screen"
+expect_centred "$MAIN_WIN" "the standard board after the desktop style"
+read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
 wait_for_board_drawn
 
-note "Рабочий стол again: the same tiles in the same cells"
-choose_desktop 2 2
+note "a panel along the top of the screen"
+"$DOCK" "$SCREEN_W" 8 &
+dock_shown() { DOCK_WIN=$(windows_titled sdv-dock | head -1); [ -n "$DOCK_WIN" ] && win_viewable "$DOCK_WIN"; }
+wait_until 20 dock_shown || fail "the panel did not appear"
+
+note "Рабочий стол again: the same tiles in the same cells, over the panel"
+choose_desktop 12 12
 wait_until 20 main_geometry_is "-4 -4 1032 776" || fail "the board is at $(win_geometry "$MAIN_WIN") the second time"
+# Above the panel in the manager's stacking order.
+board_above_dock() {
+    local stack
+    stack=$(for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //; s/,//g'); do printf '%d\n' "$id"; done)
+    [ "$(grep -n -x "$MAIN_WIN" <<<"$stack" | cut -d: -f1)" -gt "$(grep -n -x "$DOCK_WIN" <<<"$stack" | cut -d: -f1)" ]
+}
+wait_until 10 board_above_dock || fail "the board $MAIN_WIN is not above the panel $DOCK_WIN: $(xprop -root _NET_CLIENT_LIST_STACKING)"
 CLIENT_X=-4 CLIENT_Y=-4
 xdotool mousemove 0 0
 same_arrangement() { [ "$(cell_colours "$(shot)")" = "$ARRANGED" ]; }
