@@ -14,6 +14,9 @@ TChasi::TChasi() : platform::Form(platform::FormBorder::None, true)
     Timer1->OnTimer = [this] { Timer1Timer(); };
     // Every point of the window acts as its title bar.
     setDragFromAnyPoint(true);
+    // Shown when a game starts, the clock leaves the focus with the board, whose keys
+    // play the game.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void TChasi::FormShow()
