@@ -77,6 +77,7 @@ void TForm1::SlideFromClickedCell(const core::CellGrid& grid)
     for (int s = 0; s < steps.count; ++s)
         step(steps.size);
     step(steps.last);
+    boardChangedForScreenReaders();
 
     Check();
     HandleWin();

@@ -162,6 +162,12 @@ public:
     // The tiles are away from the board: flying after a win, or gliding home.
     bool TilesAway() const;
 
+    // Screen readers: a tile is read as its number and its cell, the board by its rows.
+    QString tileDescription(int tile) const;
+    QString boardDescription() const;
+    // Tells a listening screen reader that the tiles stand elsewhere now.
+    void boardChangedForScreenReaders();
+
     // Records.
     void HandleWin();
     void storeWonRecords();
@@ -183,6 +189,7 @@ private:
     void BuildTiles();
     void wireMenu();
     void hoverFromKeyboard();
+    void describeForScreenReaders();
 
     bool shownBefore_ = false;
 };

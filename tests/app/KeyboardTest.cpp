@@ -1,9 +1,11 @@
 // The board from the keyboard: the arrows' moves, a key while a slide runs, where keys
-// do nothing, the menu's keys, and the look of the tiles an arrow would move.
+// do nothing, the menu's keys, the look of the tiles an arrow would move, and what a
+// screen reader reads of the board and the clock.
 #include "GameFixture.h"
 
 #include "settings/SettingsDialog.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMenu>
 #include <map>
@@ -31,6 +33,12 @@ public:
     std::vector<int> order;
     std::function<void()> onFirstMove;
 };
+
+QString accessibleText(QObject* object, QAccessible::Text text)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(text) : QStringLiteral("<none>");
+}
 
 } // namespace
 
@@ -305,4 +313,34 @@ TEST_F(Keyboard, TheTilesAnArrowWouldMoveLookHoveredUntilTheMouseMoves)
         EXPECT_EQ(form->TilePanels[n]->fontSpec(), form->NumberFont) << n;
         EXPECT_EQ(form->TileLabels[n]->isVisible(), n == 1) << n;
     }
+}
+
+TEST_F(Keyboard, AScreenReaderReadsEachTileByItsNumberAndCellAndTheBoardByItsRows)
+{
+    EXPECT_EQ(accessibleText(form->TilePanels[5], QAccessible::Name), QStringLiteral("5"));
+    EXPECT_EQ(accessibleText(form->TilePanels[5], QAccessible::Description), QStringLiteral("строка 2, столбец 1"));
+    EXPECT_EQ(accessibleText(form->Board, QAccessible::Name), QStringLiteral("Игровое поле"));
+    EXPECT_EQ(accessibleText(form->Board, QAccessible::Description),
+              QStringLiteral("Строка 1: 1, 2, 3, 4. Строка 2: 5, 6, 7, 8. Строка 3: 9, 10, 11, 12. "
+                             "Строка 4: 13, 14, 15, пусто. Все костяшки на своих местах."));
+
+    key(Qt::Key_Down);
+    EXPECT_EQ(accessibleText(form->TilePanels[12], QAccessible::Name), QStringLiteral("12"));
+    EXPECT_EQ(accessibleText(form->TilePanels[12], QAccessible::Description), QStringLiteral("строка 4, столбец 4"));
+    EXPECT_EQ(accessibleText(form->Board, QAccessible::Description),
+              QStringLiteral("Строка 1: 1, 2, 3, 4. Строка 2: 5, 6, 7, 8. Строка 3: 9, 10, 11, пусто. "
+                             "Строка 4: 13, 14, 15, 12."));
+}
+
+TEST_F(Keyboard, AScreenReaderReadsTheClocksTimeAndMoves)
+{
+    key(Qt::Key_F2);
+    form->ArrangeSolved(); // the shuffled board, put in order: Down and Right both move
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    chasi->Timer1->tick();
+    EXPECT_EQ(accessibleText(chasi, QAccessible::Name), QStringLiteral("Время 00:00:01, ходы 2"));
+    EXPECT_EQ(accessibleText(chasi->TimPan, QAccessible::Name), QStringLiteral("00:00:01"));
+    EXPECT_EQ(accessibleText(chasi->Hod, QAccessible::Name), QStringLiteral("2"));
+    EXPECT_EQ(accessibleText(chasi->Label2, QAccessible::Name), QStringLiteral("Ходы"));
 }
