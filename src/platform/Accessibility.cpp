@@ -1,6 +1,7 @@
 #include "platform/Accessibility.h"
 
 #include "platform/Controls.h"
+#include "platform/Form.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -45,12 +46,16 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || className != QLatin1String("QWidget"))
         return nullptr;
+    // A window of ours is a window to a screen reader, which tells the player its name
+    // when it comes to the front.
+    if (dynamic_cast<Form*>(widget))
+        return new ControlAccessible(widget, QAccessible::Window);
     if (dynamic_cast<Panel*>(widget))
         return new ControlAccessible(widget, QAccessible::Pane);
     if (dynamic_cast<Label*>(widget))
         return new ControlAccessible(widget, QAccessible::StaticText);
     if (givenTexts().contains(widget))
-        return new ControlAccessible(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Client);
+        return new ControlAccessible(widget, QAccessible::Client);
     return nullptr;
 }
 
