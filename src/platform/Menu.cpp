@@ -106,6 +106,8 @@ MenuItem* MenuItem::FindShortCut(const QKeySequence& key)
 namespace {
 
 constexpr int kCheckColumn = 18;
+constexpr int kPictureGap = 4;
+constexpr int kItemHeight = ImageList::kSize + 6;
 // The shortcut's text ends this far from the item's right edge, where a submenu's
 // arrow would stand.
 constexpr int kShortCutMargin = 18;
@@ -122,8 +124,6 @@ QString shortCutOf(const QString& text)
     const qsizetype tab = text.indexOf(u'\t');
     return tab < 0 ? QString() : text.mid(tab + 1);
 }
-constexpr int kPictureGap = 4;
-constexpr int kItemHeight = ImageList::kSize + 6;
 
 // Draws our menu items: check column, 32 x 32 picture, caption (bold for the
 // default item), submenu arrow.
@@ -189,8 +189,8 @@ public:
         painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic | Qt::TextSingleLine,
                           captionOf(item->text));
         if (const QString shortCut = shortCutOf(item->text); !shortCut.isEmpty())
-            painter->drawText(r.adjusted(0, 0, -kShortCutMargin, 0), Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine,
-                              shortCut);
+            painter->drawText(r.adjusted(0, 0, -kShortCutMargin, 0),
+                              Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine, shortCut);
         if (item->menuItemType == QStyleOptionMenuItem::SubMenu) {
             QPainterPath arrow;
             const int x = r.right() - 10, y = r.center().y();
