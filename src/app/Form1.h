@@ -180,7 +180,7 @@ public:
     void EndMovTimer();
 
 protected:
-    // The board's keys and the menu's (the keyboard's handlers are with the board's).
+    // The arrows and the keys of the menu's commands (with the keyboard's handlers).
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
