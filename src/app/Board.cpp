@@ -51,6 +51,11 @@ void TForm1::SqClick(QObject* sender)
 {
     const core::CellGrid grid = RebuildCellGrid();
     LocateEventCell(sender);
+    SlideFromClickedCell(grid);
+}
+
+void TForm1::SlideFromClickedCell(const core::CellGrid& grid)
+{
     const core::Cell empty{EmptyRow, EmptyCol};
     const core::Cell click{ClickRow, ClickCol};
     const core::Run run = core::slideRun(grid, empty, click);
@@ -72,6 +77,7 @@ void TForm1::SqClick(QObject* sender)
     for (int s = 0; s < steps.count; ++s)
         step(steps.size);
     step(steps.last);
+    boardChangedForScreenReaders();
 
     Check();
     HandleWin();

@@ -1,6 +1,7 @@
 #include "app/Chasi.h"
 
 #include "core/DateTime.h"
+#include "platform/Accessibility.h"
 #include "platform/Screen.h"
 #include "platform/System.h"
 
@@ -14,6 +15,15 @@ TChasi::TChasi() : platform::Form(platform::FormBorder::None, true)
     Timer1->OnTimer = [this] { Timer1Timer(); };
     // Every point of the window acts as its title bar.
     setDragFromAnyPoint(true);
+    // Shown when a game starts, the clock leaves the focus with the board, whose keys
+    // play the game.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // A screen reader reads the window as what it shows; its readouts are read by
+    // their captions too.
+    platform::setAccessibleTexts(this, {[this] {
+        return QStringLiteral("%1 %2, %3 %4").arg(Label1->caption(), TimPan->caption(), Label2->caption().toLower(),
+                                                   Hod->caption());
+    }, {}});
 }
 
 void TChasi::FormShow()

@@ -135,6 +135,7 @@ void TForm1::BuildTiles()
         TileLabels[n] = label;
         panel->show();
     }
+    describeForScreenReaders();
 }
 
 void TForm1::FormDestroy()

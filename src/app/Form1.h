@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class Picture;
@@ -135,6 +136,10 @@ public:
     core::CellGrid RebuildCellGrid();
     void LocateEventCell(QObject* control);
     void SqClick(QObject* sender);
+    // The move of a click, from the cell at (ClickRow, ClickCol) towards the empty cell
+    // of `grid`: a beep when they share no line, else the slide, the check and the win.
+    // A click and an arrow key both end here.
+    void SlideFromClickedCell(const core::CellGrid& grid);
     // Moves a tile by (dx, dy); with `repaint` the board is repainted at once where
     // the tile was and where it is now. One step of a slide or a shuffle.
     void shiftTile(int tile, int dx, int dy, bool repaint);
@@ -148,6 +153,21 @@ public:
     void SqMouseMove(QObject* sender);
     void Check();
 
+    // The keyboard. An arrow slides the tile on that side of the empty cell into it, as
+    // a click on that tile does, or beeps at the board's edge.
+    void ArrowKey(core::Arrow arrow);
+    // The tiles an arrow would move, by tag: hovered while the keyboard is used, until
+    // the next mouse movement over the board.
+    std::array<bool, 16> KeyHover{};
+    // The tiles are away from the board: flying after a win, or gliding home.
+    bool TilesAway() const;
+
+    // Screen readers: a tile is read as its number and its cell, the board by its rows.
+    QString tileDescription(int tile) const;
+    QString boardDescription() const;
+    // Tells a listening screen reader that the tiles stand elsewhere now.
+    void boardChangedForScreenReaders();
+
     // Records.
     void HandleWin();
     void storeWonRecords();
@@ -160,12 +180,16 @@ public:
     void EndMovTimer();
 
 protected:
+    // The arrows and the keys of the menu's commands (with the keyboard's handlers).
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildTiles();
     void wireMenu();
+    void hoverFromKeyboard();
+    void describeForScreenReaders();
 
     bool shownBefore_ = false;
 };

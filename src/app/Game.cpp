@@ -58,6 +58,7 @@ void TForm1::NewClick(platform::MenuItem*)
         Level = core::gameLevel(Style, PictShowNum, PictShowPart);
         Chasi->show();
     }
+    boardChangedForScreenReaders();
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 // The in-place check after every move and mouse movement: Solved, the highlight
-// font of the hovered movable tile, and the hints of the picture and desktop styles.
+// font of the hovered movable tile (or of the tiles the keyboard would move), and the
+// hints of the picture and desktop styles.
 #include "app/Chasi.h"
 #include "app/Form1.h"
 #include "app/Windows.h"
@@ -8,6 +9,8 @@ namespace app {
 
 void TForm1::SqMouseMove(QObject* sender)
 {
+    // The pointer is back: the tiles hovered for the keyboard are so no longer.
+    KeyHover.fill(false);
     RebuildCellGrid();
     LocateEventCell(sender);
     const platform::Control* control = platform::Control::of(sender);
@@ -23,12 +26,14 @@ void TForm1::Check()
     const bool hintStyle = Style == StylePicture || Style == StyleDesktop;
     for (int n = 1; n <= core::kTileCount; ++n) {
         platform::Panel* panel = TilePanels[n];
-        panel->setFontSpec(n == HoverTile && HoverMovable ? HighlightFont : NumberFont);
+        // A tile hovered for the keyboard can always move.
+        const bool keyHovered = KeyHover[n];
+        panel->setFontSpec((n == HoverTile && HoverMovable) || keyHovered ? HighlightFont : NumberFont);
         const bool home = core::inPlace(n, {panel->x(), panel->y()}, cellSize());
         if (!home)
             Solved = false;
         if (hintStyle) {
-            const bool hovered = n == HoverTile;
+            const bool hovered = n == HoverTile || keyHovered;
             TileLabels[n]->setVisible(core::hintShown(PictShowNum, home, hovered));
             TileImages[n]->setVisible(core::hintShown(PictShowPart, home, hovered));
         }

@@ -97,4 +97,18 @@ SlideSteps slideSteps(int extent, int runLength, bool slowly)
     return steps;
 }
 
+std::optional<Cell> arrowSource(Cell empty, Arrow arrow)
+{
+    Cell source = empty;
+    switch (arrow) {
+    case Arrow::Left: ++source.col; break;
+    case Arrow::Right: --source.col; break;
+    case Arrow::Up: ++source.row; break;
+    case Arrow::Down: --source.row; break;
+    }
+    if (source.row < 1 || source.row > 4 || source.col < 1 || source.col > 4)
+        return std::nullopt;
+    return source;
+}
+
 } // namespace core

@@ -3,6 +3,7 @@
 // model of the board: every question about occupancy is answered from them.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace core {
 
@@ -80,5 +81,13 @@ struct SlideSteps {
 };
 
 SlideSteps slideSteps(int extent, int runLength, bool slowly);
+
+// An arrow key names the way a tile moves into the empty cell: Left takes the tile to
+// the right of it, Up the one below, and so on.
+enum class Arrow { Left, Right, Up, Down };
+
+// The cell whose tile `arrow` slides into the empty cell, or none when the empty cell
+// lies on the board's edge on that side.
+std::optional<Cell> arrowSource(Cell empty, Arrow arrow);
 
 } // namespace core

@@ -45,6 +45,12 @@ void TForm1Layout::setupUi(platform::Form* form)
     Desct = add(items, "Рабочий стол", 4);
     for (int i = 0; i < items.Count(); ++i)
         items.Items(i)->GroupIndex = 1;
+    // The usual keys of these commands, shown beside them.
+    New->ShortCut = QKeySequence(Qt::Key_F2);
+    Load->ShortCut = QKeySequence(Qt::CTRL | Qt::Key_O);
+    Previev->ShortCut = QKeySequence(Qt::Key_F3);
+    Previev->SecondaryShortCuts = {QKeySequence(Qt::CTRL | Qt::Key_P)};
+    Vihod->ShortCut = QKeySequence(Qt::CTRL | Qt::Key_Q);
 
     Board = new platform::Panel(form);
     Board->setObjectName(QStringLiteral("Board"));

@@ -22,8 +22,10 @@ void TInBoxLayout::setupUi(platform::Form* form)
     BitBtn1 = new platform::BitBtn(form, QStringLiteral("OK"), platform::BitBtn::Kind::Ok);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(0, 64, 97, 25);
+    // The default button, pressed by Enter wherever the focus is. Not auto-default:
+    // outside a QDialog a focused auto-default button drops its default state when it
+    // loses the focus, and Enter typed after the name would press nothing.
     BitBtn1->setDefault(true);
-    BitBtn1->setAutoDefault(true);
     // The button comes first in the tab order, so it has the focus when the box opens.
     QWidget::setTabOrder(BitBtn1, Edit1);
 }

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/Menu.h"
 
@@ -85,6 +86,7 @@ QColor bevelBottom(BevelCut cut)
 ControlWidget::ControlWidget(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    useAccessibleControls();
 }
 
 void ControlWidget::mousePressEvent(QMouseEvent* e) { mousePress(this, e); }
@@ -157,6 +159,7 @@ void Panel::setCaption(const QString& caption)
 {
     caption_ = caption;
     client_->update();
+    accessibleTextsChanged(this);
 }
 
 void Panel::setFontSpec(const Font& font)
@@ -300,6 +303,7 @@ void Label::setCaption(const QString& caption)
     caption_ = caption;
     adjustSize();
     update();
+    accessibleTextsChanged(this);
 }
 
 void Label::setFontSpec(const Font& font)

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Font.h"
+#include "platform/Keys.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -85,11 +86,44 @@ void MenuItem::Click()
     }
 }
 
+MenuItem* MenuItem::FindShortCut(const QKeySequence& key)
+{
+    if (key.isEmpty())
+        return nullptr;
+    for (const auto& item : items_) {
+        if (!item->Visible || !item->Enabled || item->isSeparator())
+            continue;
+        if (item->Count() > 0) {
+            if (MenuItem* found = item->FindShortCut(key))
+                return found;
+        } else if (item->ShortCut == key || item->SecondaryShortCuts.contains(key)) {
+            return item.get();
+        }
+    }
+    return nullptr;
+}
+
 namespace {
 
 constexpr int kCheckColumn = 18;
 constexpr int kPictureGap = 4;
 constexpr int kItemHeight = ImageList::kSize + 6;
+// The shortcut's text ends this far from the item's right edge, where a submenu's
+// arrow would stand.
+constexpr int kShortCutMargin = 18;
+
+// Qt's menu hands the style an item's caption and shortcut as one text, a tab between.
+QString captionOf(const QString& text)
+{
+    const qsizetype tab = text.indexOf(u'\t');
+    return tab < 0 ? text : text.left(tab);
+}
+
+QString shortCutOf(const QString& text)
+{
+    const qsizetype tab = text.indexOf(u'\t');
+    return tab < 0 ? QString() : text.mid(tab + 1);
+}
 
 // Draws our menu items: check column, 32 x 32 picture, caption (bold for the
 // default item), submenu arrow.
@@ -110,8 +144,9 @@ public:
         const auto* item = static_cast<const QStyleOptionMenuItem*>(option);
         if (item->menuItemType == QStyleOptionMenuItem::Separator)
             return {size.width(), 8};
+        // The menu adds the width of the widest shortcut to every item by itself.
         const QFontMetrics metrics(item->font);
-        const int text = metrics.horizontalAdvance(item->text);
+        const int text = metrics.horizontalAdvance(captionOf(item->text));
         return {kCheckColumn + ImageList::kSize + 2 * kPictureGap + text + 40, kItemHeight};
     }
 
@@ -152,7 +187,10 @@ public:
         painter->setFont(item->font);
         painter->setPen(textColor);
         painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic | Qt::TextSingleLine,
-                          item->text);
+                          captionOf(item->text));
+        if (const QString shortCut = shortCutOf(item->text); !shortCut.isEmpty())
+            painter->drawText(r.adjusted(0, 0, -kShortCutMargin, 0),
+                              Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine, shortCut);
         if (item->menuItemType == QStyleOptionMenuItem::SubMenu) {
             QPainterPath arrow;
             const int x = r.right() - 10, y = r.center().y();
@@ -210,7 +248,10 @@ QMenu* buildMenu(MenuItem& parentItem, const ImageList* images, QWidget* parent)
             sub->setTitle(item->Caption);
             action = menu->addMenu(sub);
         } else {
-            action = menu->addAction(item->Caption);
+            // The shortcut is shown only: the window that owns the menu takes the key,
+            // so a Qt shortcut of the action would be a second way for it to act.
+            const QString shortCut = item->ShortCut.toString(QKeySequence::PortableText);
+            action = menu->addAction(shortCut.isEmpty() ? item->Caption : item->Caption + u'\t' + shortCut);
             QObject::connect(action, &QAction::triggered, menu, [item] { item->Click(); });
         }
         if (images && images->valid(item->ImageIndex)) {
@@ -248,10 +289,34 @@ std::function<void(PopupMenu*)>& PopupMenu::popupHookForTests()
     return hook;
 }
 
-void PopupMenu::popup(const QPoint& globalPos)
+bool PopupMenu::IsShortCut(const QKeySequence& key)
+{
+    MenuItem* item = root_.FindShortCut(key);
+    if (item)
+        item->Click();
+    return item != nullptr;
+}
+
+bool PopupMenu::IsShortCut(const QKeyEvent* event)
+{
+    for (const QKeySequence& key : shortCutsOf(event))
+        if (IsShortCut(key))
+            return true;
+    return false;
+}
+
+void PopupMenu::popup(const QPoint& globalPos, Start start)
 {
     QMenu* menu = buildMenu(root_, Images, nullptr);
     open_ = menu;
+    if (start == Start::FirstItemActive) {
+        for (QAction* action : menu->actions()) {
+            if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+                menu->setActiveAction(action);
+                break;
+            }
+        }
+    }
     // A picture finished while the menu is open (a recent picture's icon) shows at once.
     std::function<void(int)> earlier;
     if (Images) {

@@ -1,9 +1,12 @@
 #pragma once
 // The popup menu, drawn by ourselves: every item has a 32 x 32 picture beside its
 // caption; a check mark shows together with the picture; the default item is bold;
-// items may be radio items, hidden, or open a submenu. The item tree is the model;
-// the Qt menu is built from it each time the menu opens.
+// items may be radio items, hidden, or open a submenu, and an item's shortcut key shows
+// right-aligned beside its caption. The item tree is the model; the Qt menu is built
+// from it each time the menu opens.
 #include <QImage>
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -12,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
 class QMenu;
 
 namespace platform {
@@ -55,6 +59,10 @@ public:
     bool Visible = true;
     bool Enabled = true;
     int GroupIndex = 0;
+    // The key that clicks the item from its window, shown beside the caption; keys in
+    // SecondaryShortCuts click it too without being shown.
+    QKeySequence ShortCut;
+    QList<QKeySequence> SecondaryShortCuts;
     std::function<void(MenuItem* sender)> OnClick;
 
     bool isSeparator() const { return Caption == QLatin1String(kSeparator); }
@@ -71,6 +79,10 @@ public:
     // Runs the click handler as the event dispatch does.
     void Click();
 
+    // The item below this one, at any depth, that `key` clicks: shown and enabled, in a
+    // submenu that is shown and enabled too, as the player could reach it in the menu.
+    MenuItem* FindShortCut(const QKeySequence& key);
+
 private:
     std::vector<std::unique_ptr<MenuItem>> items_;
 };
@@ -83,8 +95,16 @@ public:
     MenuItem& Items() { return root_; }
     ImageList* Images = nullptr;
 
-    // Opens the menu at a screen position and returns once it has closed.
-    void popup(const QPoint& globalPos);
+    // Opens the menu at a screen position and returns once it has closed. Opened from
+    // the keyboard, it may start with its first item active, so Enter chooses it.
+    enum class Start { NoItemActive, FirstItemActive };
+    void popup(const QPoint& globalPos, Start start = Start::NoItemActive);
+
+    // Clicks the item whose shortcut `key` is, if there is one the player could choose
+    // now; true when one was clicked.
+    bool IsShortCut(const QKeySequence& key);
+    // The same for a key pressed in the window that owns the menu.
+    bool IsShortCut(const QKeyEvent* event);
 
     // The Qt menu of the latest popup while it is open (tests and automation).
     QMenu* openMenu() const { return open_; }

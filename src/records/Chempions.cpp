@@ -51,6 +51,10 @@ void TChempions::FillTable()
     }
     const int level = Levels->ActivePageIndex() + 1;
     const bool byTime = tablePage == TimeP;
+    // A screen reader names the grid by the table it shows; its rows are read as Qt's
+    // grid gives them, numbered by place.
+    Grid->setAccessibleName(QStringLiteral("%1, %2").arg(Levels->tabText(level - 1),
+                                                         TimeMoves->tabText(TimeMoves->ActivePageIndex()).toLower()));
     for (int p = 1; p <= core::kRecordPlaces; ++p) {
         QString name, result, when;
         if (byTime) {

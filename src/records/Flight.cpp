@@ -176,6 +176,7 @@ void TForm1::EndMovTimer()
         g_prevImLent = false;
     }
     show();
+    boardChangedForScreenReaders();
     platform::MessageBeep(platform::MB_ICONWARNING);
     // A change of the screen while the tiles were away waited for them.
     ScreenChanged();

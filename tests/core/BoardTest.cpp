@@ -104,3 +104,30 @@ TEST(Board, SlideStepsOfEveryExtentAndRunLength)
     EXPECT_EQ(slideSteps(50, 1, false), (SlideSteps{1, 50, 0}));
     EXPECT_EQ(slideSteps(75, 3, false), (SlideSteps{1, 75, 0}));
 }
+
+TEST(Board, ArrowsTakeTheTileOnTheFarSideOfTheEmptyCell)
+{
+    constexpr std::optional<Cell> none;
+    struct Case { Cell empty; Arrow arrow; std::optional<Cell> expected; };
+    const Case cases[] = {
+        {{4, 4}, Arrow::Left, none}, // bottom-right: nothing to the right or below
+        {{4, 4}, Arrow::Up, none},
+        {{4, 4}, Arrow::Right, Cell{4, 3}},
+        {{4, 4}, Arrow::Down, Cell{3, 4}},
+        {{1, 1}, Arrow::Left, Cell{1, 2}},
+        {{1, 1}, Arrow::Up, Cell{2, 1}},
+        {{1, 1}, Arrow::Right, none},
+        {{1, 1}, Arrow::Down, none},
+        {{2, 3}, Arrow::Left, Cell{2, 4}},
+        {{2, 3}, Arrow::Right, Cell{2, 2}},
+        {{2, 3}, Arrow::Up, Cell{3, 3}},
+        {{2, 3}, Arrow::Down, Cell{1, 3}},
+        {{1, 4}, Arrow::Left, none},
+        {{1, 4}, Arrow::Down, none},
+        {{4, 1}, Arrow::Right, none},
+        {{4, 1}, Arrow::Up, none},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(arrowSource(c.empty, c.arrow), c.expected)
+            << c.empty.row << "," << c.empty.col << " arrow " << static_cast<int>(c.arrow);
+}

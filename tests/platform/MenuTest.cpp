@@ -87,3 +87,72 @@ TEST(Menu, APictureFinishedWhileTheMenuIsOpenShowsAtOnce)
     EXPECT_EQ(QColor(parentShown), QColor(Qt::gray));
     EXPECT_FALSE(images.OnReplace);
 }
+
+// An item's key shows right-aligned beside its caption, and clicks the item only while
+// the player could choose it in the menu.
+TEST(Menu, AShortCutShowsBesideItsCaptionAndClicksOnlyAnItemThatCanBeChosen)
+{
+    PopupMenu popup;
+    MenuItem& root = popup.Items();
+    MenuItem* plain = root.Add(std::make_unique<MenuItem>(QStringLiteral("Без клавиши")));
+    MenuItem* open = root.Add(std::make_unique<MenuItem>(QStringLiteral("Открыть")));
+    open->ShortCut = QKeySequence(Qt::CTRL | Qt::Key_O);
+    MenuItem* sub = root.Add(std::make_unique<MenuItem>(QStringLiteral("Подменю")));
+    MenuItem* inner = sub->Add(std::make_unique<MenuItem>(QStringLiteral("Внутри")));
+    inner->ShortCut = QKeySequence(Qt::Key_F3);
+    inner->SecondaryShortCuts = {QKeySequence(Qt::CTRL | Qt::Key_P)};
+    MenuItem* hidden = root.Add(std::make_unique<MenuItem>(QStringLiteral("Скрытый")));
+    hidden->ShortCut = QKeySequence(Qt::Key_F4);
+    hidden->Visible = false;
+    MenuItem* disabled = root.Add(std::make_unique<MenuItem>(QStringLiteral("Недоступный")));
+    disabled->ShortCut = QKeySequence(Qt::Key_F5);
+    disabled->Enabled = false;
+
+    struct Case { QKeySequence key; MenuItem* found; };
+    const Case cases[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), open}, {QKeySequence(Qt::Key_F3), inner},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), inner}, {QKeySequence(Qt::Key_F4), nullptr},
+        {QKeySequence(Qt::Key_F5), nullptr}, {QKeySequence(Qt::Key_O), nullptr}, {QKeySequence(), nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(root.FindShortCut(c.key), c.found) << c.key.toString().toStdString();
+    sub->Visible = false;
+    EXPECT_EQ(root.FindShortCut(QKeySequence(Qt::Key_F3)), nullptr);
+    sub->Visible = true;
+    sub->Enabled = false;
+    EXPECT_EQ(root.FindShortCut(QKeySequence(Qt::Key_F3)), nullptr);
+    sub->Enabled = true;
+
+    int clicks = 0;
+    open->OnClick = [&](MenuItem* sender) {
+        EXPECT_EQ(sender, open);
+        ++clicks;
+    };
+    EXPECT_TRUE(popup.IsShortCut(QKeySequence(Qt::CTRL | Qt::Key_O)));
+    EXPECT_FALSE(popup.IsShortCut(QKeySequence(Qt::Key_F4)));
+    EXPECT_EQ(clicks, 1);
+
+    std::unique_ptr<QMenu> menu(buildMenu(root, nullptr, nullptr));
+    const QList<QAction*> actions = menu->actions();
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("Без клавиши"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Открыть\tCtrl+O"));
+    EXPECT_EQ(actions[2]->menu()->actions()[0]->text(), QStringLiteral("Внутри\tF3"));
+    EXPECT_TRUE(actions[1]->shortcut().isEmpty()); // shown only: the window takes the key
+
+    // Drawn: the key's text ends just before the right margin, where an item without a
+    // key shows nothing.
+    menu->resize(menu->sizeHint());
+    const QImage drawn = menu->grab().toImage();
+    auto inkAtRight = [&](QAction* action) {
+        const QRect r = menu->actionGeometry(action);
+        const QRgb background = drawn.pixel(r.right() - 2, r.center().y());
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.right() - 18 - 12; x < r.right() - 18; ++x)
+                ink += drawn.pixel(x, y) != background;
+        return ink;
+    };
+    EXPECT_GT(inkAtRight(actions[1]), 0);
+    EXPECT_EQ(inkAtRight(actions[0]), 0);
+    (void)plain;
+}

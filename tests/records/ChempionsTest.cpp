@@ -1,6 +1,7 @@
 // The records window and the name dialog: layouts, the pages, the texts of the grid.
 #include "RecordsFixture.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 
 using Chempions = RecordsFixture;
@@ -221,4 +222,30 @@ TEST_F(Chempions, DateAndTimeAreDrawnWholeInTheirColumn)
             }
     EXPECT_GE(firstDark, 2);
     EXPECT_LE(firstDark, 4);
+}
+
+// A screen reader reads the grid as a table named by the one it shows, row by row, each
+// row numbered by its place and each cell under its heading.
+TEST_F(Chempions, AScreenReaderReadsTheGridsRowsUnderTheTablesName)
+{
+    form->MoveRecords[1][0] = {QStringLiteral("Оля"), ole(2024, 3, 9, 14, 5, 7), 42};
+    form->Chemp->Click();
+    chempions->Levels->setActivePageIndex(1);
+    chempions->TimeMoves->setActivePage(chempions->Moves);
+    chempions->FillTable();
+
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(chempions->Grid);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->text(QAccessible::Name), QStringLiteral("Уровень 2, по количеству ходов"));
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 15);
+    EXPECT_EQ(table->columnCount(), 3);
+    EXPECT_EQ(table->rowDescription(0), QStringLiteral("1"));
+    EXPECT_EQ(table->columnDescription(1), QStringLiteral("Результат"));
+    QStringList first;
+    for (int col = 0; col < 3; ++col)
+        first << table->cellAt(0, col)->text(QAccessible::Name);
+    EXPECT_EQ(first, QStringList({"Оля", "  42", "09.03.2024 14:05:07"}));
+    EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name), QString());
 }

@@ -292,3 +292,30 @@ TEST_F(Win, ZeroGameTimeTakesPlaceOneButShowsAsAnEmptyRow)
     EXPECT_EQ(form->TimeRecords[0][1].Result, 0.0);
     EXPECT_EQ(form->TimeRecords[0][2].Name, QStringLiteral("Вася"));
 }
+
+// The player tabs from OK to the name, types it and presses Enter: OK is still the
+// button Enter presses.
+TEST_F(Win, EnterPressesOkAfterTabMovedTheFocusToTheName)
+{
+    QWidget* focusAfterTab = nullptr;
+    answer = [&] {
+        // As the window manager gives it, the focus is in the box, on OK.
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            inBox->activateWindow();
+            QCoreApplication::processEvents();
+            return QApplication::activeWindow() == inBox;
+        }));
+        ASSERT_EQ(QApplication::focusWidget(), inBox->BitBtn1);
+        QTest::keyClick(inBox->windowHandle(), Qt::Key_Tab);
+        focusAfterTab = QApplication::focusWidget();
+        inBox->Edit1->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kira"));
+        QTest::keyClick(inBox->windowHandle(), Qt::Key_Return);
+    };
+    win(1, QStringLiteral("00:00:09"), 5);
+
+    EXPECT_EQ(focusAfterTab, inBox->Edit1);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(form->PlayerName, QStringLiteral("Kira"));
+    EXPECT_EQ(form->MoveRecords[0][0].Name, QStringLiteral("Kira"));
+}
