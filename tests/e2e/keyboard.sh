@@ -10,7 +10,9 @@ SOLVER=${2:?usage: $0 sdvigunki solve15 sdvigunki-reg}
 REG=${3:?usage: $0 sdvigunki solve15 sdvigunki-reg}
 readonly INBOX_W=331 INBOX_H=98
 readonly RECORDS_TITLE="Таблицы рекордов"
-readonly PLAYER="Клава Клавишина"
+# Latin letters: xdotool types a letter missing from the keyboard's layout by remapping a
+# key for it, which mutter and KWin take up too late for a fast typist.
+readonly PLAYER="Klava Klavishina"
 
 setup_display
 start_game
