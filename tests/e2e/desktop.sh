@@ -9,18 +9,9 @@ DOCK=${2:?usage: $0 path/to/sdvigunki path/to/dock}
 
 setup_display
 
-# Sixteen blocks of 256 x 192, each its own colour, with fine noise over them: a tile
-# cut from the wrong place, even one pixel off, cannot match the screen.
 readonly CELL_W=256 CELL_H=192
-colours=(red green blue yellow magenta cyan orange purple gold black gray brown pink navy olive teal)
-args=()
-for n in $(seq 0 15); do
-    args+=(-fill "${colours[$n]}" -draw "rectangle $(((n % 4) * CELL_W)),$(((n / 4) * CELL_H)) $(((n % 4) * CELL_W + CELL_W - 1)),$(((n / 4) * CELL_H + CELL_H - 1))")
-done
 PATTERN="$E2E_DIR/pattern.png"
-convert -size "${SCREEN_W}x${SCREEN_H}" xc:white "${args[@]}" \
-    \( -size "${SCREEN_W}x${SCREEN_H}" xc:gray50 -seed 7 +noise Random -colorspace gray \) \
-    -compose blend -define compose:args=15 -composite -depth 8 "PNG24:$PATTERN"
+block_pattern "$PATTERN" "$SCREEN_W" "$SCREEN_H"
 show_on_screen "$PATTERN"
 
 start_game

@@ -10,15 +10,8 @@ fresh_home
 start_wm
 
 readonly CELL_W=256 CELL_H=192 # device pixels of a desktop cell
-colours=(red green blue yellow magenta cyan orange purple gold black gray brown pink navy olive teal)
-args=()
-for n in $(seq 0 15); do
-    args+=(-fill "${colours[$n]}" -draw "rectangle $(((n % 4) * CELL_W)),$(((n / 4) * CELL_H)) $(((n % 4) * CELL_W + CELL_W - 1)),$(((n / 4) * CELL_H + CELL_H - 1))")
-done
 PATTERN="$E2E_DIR/pattern.png"
-convert -size "${SCREEN_W}x${SCREEN_H}" xc:white "${args[@]}" \
-    \( -size "${SCREEN_W}x${SCREEN_H}" xc:gray50 -seed 7 +noise Random -colorspace gray \) \
-    -compose blend -define compose:args=15 -composite -depth 8 "PNG24:$PATTERN"
+block_pattern "$PATTERN" "$SCREEN_W" "$SCREEN_H"
 show_on_screen "$PATTERN"
 
 client_size_is() { [ "$(win_geometry "$1" | awk '{ print $3 "x" $4 }')" = "$2" ]; }
@@ -52,18 +45,6 @@ choose_menu_item_by_keys 6
 main_geometry_is() { [ "$(win_geometry "$MAIN_WIN")" = "$1" ]; }
 wait_until 20 main_geometry_is "-8 -8 1040 784" || fail "the desktop board is at $(win_geometry "$MAIN_WIN")"
 xdotool mousemove 0 0
-# A strip along each tile's top, above its number: its cell's pixels, one logical pixel in.
-tiles_show_the_screen() {
-    local file n x y diff
-    file=$(shot)
-    for n in $(seq 15); do
-        x=$((((n - 1) % 4) * CELL_W))
-        y=$((((n - 1) / 4) * CELL_H))
-        convert "xwd:$file" -crop "$((CELL_W - 4))x40+$((x + 2))+$((y + 2))" +repage "$E2E_DIR/shown.png"
-        convert "$PATTERN" -crop "$((CELL_W - 4))x40+$x+$y" +repage "$E2E_DIR/home.png"
-        diff=$(compare -metric AE "$E2E_DIR/shown.png" "$E2E_DIR/home.png" null: 2>&1 || true)
-        [ "$diff" = 0 ] || { LAST="tile $n: $diff pixels differ"; return 1; }
-    done
-}
-wait_until 20 tiles_show_the_screen || fail "the tiles do not show the screen ($LAST)"
+# Each tile's picture starts one logical pixel, two device pixels, in from its cell.
+wait_until 20 tiles_show "$PATTERN" "$CELL_W" "$CELL_H" 0 0 2 || fail "the tiles do not show the screen ($LAST)"
 note "ok"

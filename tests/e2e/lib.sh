@@ -304,6 +304,37 @@ show_on_screen() {
     picture_on_screen "$file" || fail "the picture is not on the screen"
 }
 
+# Writes FILE, a picture W x H of sixteen blocks of a quarter of each side, each its own
+# colour, with fine noise over them: a tile cut from the wrong place, even one pixel off,
+# cannot match it. block_pattern FILE W H
+block_pattern() {
+    local file=$1 w=$2 h=$3 n args=()
+    local colours=(red green blue yellow magenta cyan orange purple gold black gray brown pink navy olive teal)
+    for n in $(seq 0 15); do
+        args+=(-fill "${colours[$n]}" -draw "rectangle $(((n % 4) * w / 4)),$(((n / 4) * h / 4)) $(((n % 4 + 1) * w / 4 - 1)),$(((n / 4 + 1) * h / 4 - 1))")
+    done
+    convert -size "${w}x$h" xc:white "${args[@]}" \
+        \( -size "${w}x$h" xc:gray50 -seed 7 +noise Random -colorspace gray \) \
+        -compose blend -define compose:args=15 -composite -depth 8 "PNG24:$file"
+}
+
+# Whether each tile of the desktop board shows its home cell of the picture PATTERN pixel
+# for pixel, along a strip of its top above its number: tiles_show PATTERN CELL_W CELL_H
+# X Y INSET, the cells' device size, where the picture's corner is on the screen and how
+# far in from its cell's corner a tile's picture starts. The first difference is in LAST.
+tiles_show() {
+    local pattern=$1 cw=$2 ch=$3 ox=$4 oy=$5 inset=$6 file n x y diff
+    file=$(shot)
+    for n in $(seq 15); do
+        x=$((((n - 1) % 4) * cw))
+        y=$((((n - 1) / 4) * ch))
+        convert "xwd:$file" -crop "$((cw - 2 * inset))x40+$((ox + x + inset))+$((oy + y + inset))" +repage "$E2E_DIR/shown.png"
+        convert "$pattern" -crop "$((cw - 2 * inset))x40+$x+$y" +repage "$E2E_DIR/home.png"
+        diff=$(compare -metric AE "$E2E_DIR/shown.png" "$E2E_DIR/home.png" null: 2>&1 || true)
+        [ "$diff" = 0 ] || { LAST="tile $n: $diff pixels differ"; return 1; }
+    done
+}
+
 # Whether the top of the screen shows the top of the picture FILE.
 picture_on_screen() {
     convert "xwd:$(shot)" -crop "${SCREEN_W}x100+0+0" +repage "$E2E_DIR/top.png"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two monitors, LEFT at +0+0 and the primary RIGHT at +1024+0: the board starts centred
 # on the primary, "Рабочий стол" covers the primary with its own picture, and when the
-# primary is unplugged the standard board comes back, centred on the monitor left.
+# primary is unplugged the standard board comes back, centred on the new primary.
 E2E_SCREEN_W=2048
 source "$(dirname "$0")/lib.sh"
 
@@ -15,15 +15,8 @@ start_wm
 # The primary shows sixteen blocks with fine noise, the other monitor plain grey: a tile
 # cut from the wrong monitor, or one pixel off, cannot match.
 readonly CELL_W=256 CELL_H=192
-colours=(red green blue yellow magenta cyan orange purple gold black gray brown pink navy olive teal)
-args=()
-for n in $(seq 0 15); do
-    args+=(-fill "${colours[$n]}" -draw "rectangle $(((n % 4) * CELL_W)),$(((n / 4) * CELL_H)) $(((n % 4) * CELL_W + CELL_W - 1)),$(((n / 4) * CELL_H + CELL_H - 1))")
-done
 PRIMARY="$E2E_DIR/primary.png"
-convert -size 1024x768 xc:white "${args[@]}" \
-    \( -size 1024x768 xc:gray50 -seed 7 +noise Random -colorspace gray \) \
-    -compose blend -define compose:args=15 -composite -depth 8 "PNG24:$PRIMARY"
+block_pattern "$PRIMARY" 1024 768
 convert -size 1024x768 xc:gray60 "$PRIMARY" +append -depth 8 "PNG24:$E2E_DIR/root.png"
 show_on_screen "$E2E_DIR/root.png"
 
@@ -50,21 +43,7 @@ choose_menu_item_by_keys 6
 main_geometry_is() { [ "$(win_geometry "$MAIN_WIN")" = "$1" ]; }
 wait_until 20 main_geometry_is "1020 -4 1032 776" || fail "the desktop board is at $(win_geometry "$MAIN_WIN")"
 xdotool mousemove 1030 5
-# Each tile's top strip, above its number, is the primary's picture pixel for pixel, one
-# pixel in from its cell's corner.
-tiles_show_the_primary() {
-    local file n x y diff
-    file=$(shot)
-    for n in $(seq 15); do
-        x=$((((n - 1) % 4) * CELL_W))
-        y=$((((n - 1) / 4) * CELL_H))
-        convert "xwd:$file" -crop "$((CELL_W - 2))x40+$((1024 + x + 1))+$((y + 1))" +repage "$E2E_DIR/shown.png"
-        convert "$PRIMARY" -crop "$((CELL_W - 2))x40+$x+$y" +repage "$E2E_DIR/home.png"
-        diff=$(compare -metric AE "$E2E_DIR/shown.png" "$E2E_DIR/home.png" null: 2>&1 || true)
-        [ "$diff" = 0 ] || { LAST="tile $n: $diff pixels differ"; return 1; }
-    done
-}
-wait_until 20 tiles_show_the_primary || fail "the tiles do not show the primary ($LAST)"
+wait_until 20 tiles_show "$PRIMARY" "$CELL_W" "$CELL_H" 1024 0 1 || fail "the tiles do not show the primary ($LAST)"
 # The board reaches 4 pixels over the primary's edges, as over the screen's.
 expect_eq "$(sig "$(shot)" 0 0 1020 768)" "$(convert "$E2E_DIR/root.png" -crop 1020x768+0+0 +repage -format '%#' info:)" \
     "the other monitor beside the desktop board"
