@@ -166,6 +166,7 @@ start_game() {
     wait_until 40 main_window_shown || fail "the main window did not appear"
     # The window manager gives the window its frame once it has managed it.
     wait_until 20 has_frame "$MAIN_WIN" || fail "the main window got no frame"
+    wait_until 5 placed_for_good "$MAIN_WIN" || fail "the main window kept moving"
     read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
     wait_for_board_drawn
 }
@@ -177,8 +178,18 @@ restart_game() {
     wait_until 20 main_window_shown || fail "the main window did not appear"
     # The client area's place counts once the window manager has framed the window.
     wait_until 10 has_frame "$MAIN_WIN" || fail "the main window got no frame"
+    wait_until 5 placed_for_good "$MAIN_WIN" || fail "the main window kept moving"
     read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
     wait_for_board_drawn
+}
+
+# Whether a window stays where it is for a tenth of a second: a window manager that
+# tells a window its frame only after mapping it (KWin) sees it moved once, just after.
+placed_for_good() {
+    local before
+    before=$(win_geometry "$1")
+    sleep 0.1
+    [ "$(win_geometry "$1")" = "$before" ]
 }
 
 main_window_shown() {
