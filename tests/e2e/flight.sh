@@ -78,7 +78,10 @@ mapfile -t flying < <(flight_windows)
 note "each flight window started on the place of one tile"
 # The last place the window manager gave each window before mapping it, for the
 # windows mapped after the start of the game.
-started=$(awk -v framesEveryWindow="$([ "${E2E_WM:-openbox}" = kwin ] && echo 1)" '
+# Mutter, busy compositing, may map a window only after the first ticks have moved it:
+# there the place the game gave the window as it first showed it counts.
+started=$(awk -v framesEveryWindow="$([ "${E2E_WM:-openbox}" = kwin ] && echo 1)" \
+    -v atCreation="$([ "${E2E_WM:-openbox}" = mutter ] && echo 1)" '
     /^[A-Za-z]+ event/ { kind = $1; next }
     { line = $0; gsub(/[(),]/, " ", line); n = split(line, f, " "); id = "" }
     (kind == "CreateNotify" || kind == "ConfigureNotify") && / width / {
@@ -88,10 +91,12 @@ started=$(awk -v framesEveryWindow="$([ "${E2E_WM:-openbox}" = kwin ] && echo 1)
             if (f[i] == "height") h = f[i + 1]
         }
         place[id] = x " " y " " w " " h
+        if (kind == "CreateNotify") created[id] = place[id]
         kind = ""
     }
     kind == "MapNotify" {
         for (i = 1; i <= n; i++) if (f[i] == "window") id = f[i + 1]
+        if (atCreation && id in created && !(id in seen)) { seen[id] = 1; print created[id] }
         if (id in place && !(id in seen)) { seen[id] = 1; print place[id] }
         kind = ""
     }
