@@ -18,8 +18,8 @@ XEV_PID=$!
 start_game
 park_mouse_on_frame
 wait_for_board_drawn
-solved=$(cell_sigs "$LAST_SHOT")
-mapfile -t solved_cell <<<"$solved"
+SOLVED=$(cell_sigs "$LAST_SHOT")
+mapfile -t solved_cell <<<"$SOLVED"
 read -r FRAME_L FRAME_R FRAME_T FRAME_B < <(frame_extents "$MAIN_WIN")
 note "openbox frames the main window with left $FRAME_L, right $FRAME_R, top $FRAME_T, bottom $FRAME_B:" \
     "a tile's screen place is the outer corner + ($((FRAME_L + 2)), $((FRAME_T + 2))) + its place on the board"
@@ -28,28 +28,10 @@ note "\"Новая игра\" scrambles the board"
 open_menu_at 130 30
 click_menu_item 0
 park_mouse_on_frame
-PREVIOUS=""
-board_scrambled() {
-    local now
-    now=$(cell_sigs "$(shot)")
-    [ "$now" = "$PREVIOUS" ] || { PREVIOUS=$now; return 1; }
-    [ "$now" != "$solved" ] || return 1
-    [ "$(sort <<<"$now")" = "$(sort <<<"$solved")" ]
-}
 wait_until 15 board_scrambled || fail "the board is not a scrambled arrangement of the tiles"
 
-# Each cell shows the tile whose home showed the same picture; the home of the empty
-# cell is the sixteenth.
-board=()
-while read -r s; do
-    for n in $(seq 16); do
-        if [ "${solved_cell[n - 1]}" = "$s" ]; then
-            board+=($((n % 16)))
-            continue 2
-        fi
-    done
-    fail "a cell of the scrambled board shows no tile of the solved one"
-done <<<"$PREVIOUS"
+read_board
+board=("${BOARD[@]}")
 note "board read: ${board[*]}"
 mapfile -t clicks < <("$SOLVER" <<<"${board[*]}") || fail "the solver found no solution"
 [ "${#clicks[@]}" -gt 0 ] || fail "the solver found no solution"
@@ -197,7 +179,7 @@ xdotool mousemove $((wx + ww / 2)) $((wy + wh / 2)) click 1
 kill -CONT "$GAME_PID"
 wait_until 10 none_flying || fail "the flight windows are still shown after a click on one"
 park_mouse_on_frame
-wait_for_cells "$solved" || fail "the board is not whole with the tiles in order after the return"
+wait_for_cells "$SOLVED" || fail "the board is not whole with the tiles in order after the return"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 
 note "the board plays again: tile 12 slides down into the empty cell"

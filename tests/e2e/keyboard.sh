@@ -21,8 +21,8 @@ xdotool mousemove 0 0
 board_focused() { [ "$(xdotool getwindowfocus)" = "$((MAIN_WIN))" ]; }
 wait_until 10 board_focused || fail "the main window does not have the focus"
 wait_for_board_drawn
-solved=$(cell_sigs "$LAST_SHOT")
-mapfile -t solved_cell <<<"$solved"
+SOLVED=$(cell_sigs "$LAST_SHOT")
+mapfile -t solved_cell <<<"$SOLVED"
 
 clock_shown() {
     local id
@@ -34,14 +34,6 @@ clock_shown() {
     return 1
 }
 no_clock() { ! clock_shown; }
-PREVIOUS=""
-board_scrambled() {
-    local now
-    now=$(cell_sigs "$(shot)")
-    [ "$now" = "$PREVIOUS" ] || { PREVIOUS=$now; return 1; }
-    [ "$now" != "$solved" ] || return 1
-    [ "$(sort <<<"$now")" = "$(sort <<<"$solved")" ]
-}
 
 note "F2 starts a game; the clock shows and the board keeps the focus"
 xdotool key F2
@@ -51,7 +43,7 @@ board_focused || fail "the focus left the board when the clock showed: $(xdotool
 
 note "F2 again ends it"
 xdotool key F2
-wait_for_cells "$solved" || fail "the tiles are not back in order after the second F2"
+wait_for_cells "$SOLVED" || fail "the tiles are not back in order after the second F2"
 wait_until 10 no_clock || fail "the clock is still shown after the game ended"
 
 note "Shift+F10 opens the menu on \"Новая игра\", Enter chooses it"
@@ -64,18 +56,8 @@ PREVIOUS=""
 wait_until 15 board_scrambled || fail "Enter on the menu's first item did not start a game"
 wait_until 10 clock_shown || fail "no clock window for the new game"
 
-# Each cell shows the tile whose home showed the same picture; the home of the empty
-# cell is the sixteenth.
-board=()
-while read -r s; do
-    for n in $(seq 16); do
-        if [ "${solved_cell[n - 1]}" = "$s" ]; then
-            board+=($((n % 16)))
-            continue 2
-        fi
-    done
-    fail "a cell of the scrambled board shows no tile of the solved one"
-done <<<"$PREVIOUS"
+read_board
+board=("${BOARD[@]}")
 note "board read: ${board[*]}"
 mapfile -t clicks < <("$SOLVER" <<<"${board[*]}") || fail "the solver found no solution"
 [ "${#clicks[@]}" -gt 0 ] || fail "the solver found no solution"

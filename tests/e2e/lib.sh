@@ -419,6 +419,34 @@ cells_are() {
     [ "$(cell_sigs "$LAST_SHOT")" = "$1" ]
 }
 
+# With SOLVED the cell signatures of the solved board: whether the board shows a new
+# arrangement of its tiles, the same in two screenshots in a row; PREVIOUS holds it.
+PREVIOUS=""
+board_scrambled() {
+    local now
+    now=$(cell_sigs "$(shot)")
+    [ "$now" = "$PREVIOUS" ] || { PREVIOUS=$now; return 1; }
+    [ "$now" != "$SOLVED" ] || return 1
+    [ "$(sort <<<"$now")" = "$(sort <<<"$SOLVED")" ]
+}
+
+# The arrangement PREVIOUS shows as the array BOARD, in reading order: each cell holds the
+# tile whose home showed the same picture, 0 for the empty cell (the sixteenth home).
+read_board() {
+    local solved_cell s n
+    mapfile -t solved_cell <<<"$SOLVED"
+    BOARD=()
+    while read -r s; do
+        for n in $(seq 16); do
+            if [ "${solved_cell[n - 1]}" = "$s" ]; then
+                BOARD+=($((n % 16)))
+                continue 2
+            fi
+        done
+        fail "a cell of the scrambled board shows no tile of the solved one"
+    done <<<"$PREVIOUS"
+}
+
 # Mean colour of a rectangle of a screenshot (xwd, or a PNG) as "r g b", 0..255:
 # mean_rgb FILE X Y W H.
 mean_rgb() {
