@@ -102,6 +102,15 @@ class PanelClient : public QWidget {
 public:
     explicit PanelClient(Panel* panel) : QWidget(panel), panel_(panel) { setMouseTracking(true); }
 
+    // Bevels, border and fill cover every pixel of the client. Said so, Qt leaves out the
+    // window's background beneath it, and a screen-sized board is painted once, not twice.
+    void updateOpacity()
+    {
+        const bool opaque = toQColor(panel_->color_).alpha() == 255 && toQColor(clBtnHighlight).alpha() == 255
+                            && toQColor(clBtnShadow).alpha() == 255;
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -120,8 +129,11 @@ private:
 Panel::Panel(QWidget* parent) : ControlWidget(parent)
 {
     client_ = new PanelClient(this);
+    client_->updateOpacity();
     layoutClient();
 }
+
+QWidget* Panel::client() const { return client_; }
 
 int Panel::nonClientWidth() const
 {
@@ -191,6 +203,7 @@ QRect Panel::captionRect() const
 void Panel::setColor(TColor color)
 {
     color_ = color;
+    client_->updateOpacity();
     update();
     client_->update();
 }
@@ -236,14 +249,26 @@ void Image::setBitmap(const QImage& bitmap)
     drawer_ = nullptr;
     // A bitmap in device pixels covers its logical size.
     naturalSize_ = bitmap.deviceIndependentSize().toSize();
+    updateOpacity();
     update();
 }
+
+void Image::updateOpacity()
+{
+    // A solid bitmap over the whole area hides what lies beneath: Qt then paints none of
+    // it (a desktop tile would otherwise be filled with the panel's colour first).
+    const bool covers = stretch_ || (naturalSize_.width() >= width() && naturalSize_.height() >= height());
+    setAttribute(Qt::WA_OpaquePaintEvent, !bitmap_.isNull() && !bitmap_.hasAlphaChannel() && covers);
+}
+
+void Image::resizeEvent(QResizeEvent*) { updateOpacity(); }
 
 void Image::setPicture(Drawer drawer, QSize naturalSize)
 {
     bitmap_ = QImage();
     drawer_ = std::move(drawer);
     naturalSize_ = naturalSize;
+    updateOpacity();
     update();
 }
 
@@ -252,12 +277,14 @@ void Image::clear()
     bitmap_ = QImage();
     drawer_ = nullptr;
     naturalSize_ = QSize();
+    updateOpacity();
     update();
 }
 
 void Image::setStretch(bool on)
 {
     stretch_ = on;
+    updateOpacity();
     update();
 }
 

@@ -64,13 +64,15 @@ public:
 // Returns the rectangle inside the rings.
 QRect frame3D(class QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight, int width);
 
+class PanelClient;
+
 class Panel : public ControlWidget, public FontSource {
 public:
     explicit Panel(QWidget* parent = nullptr);
 
     // Child controls belong here: positions are relative to the client area, which
     // lies inside the panel's border.
-    QWidget* client() const { return client_; }
+    QWidget* client() const;
 
     BevelCut bevelInner() const { return bevelInner_; }
     BevelCut bevelOuter() const { return bevelOuter_; }
@@ -104,7 +106,7 @@ private:
     void layoutClient();
     void paintClient(QPainter& painter);
 
-    QWidget* client_ = nullptr;
+    PanelClient* client_ = nullptr;
     BevelCut bevelInner_ = BevelCut::None;
     BevelCut bevelOuter_ = BevelCut::Raised;
     int bevelWidth_ = 1;
@@ -134,8 +136,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void updateOpacity();
+
     QImage bitmap_;
     Drawer drawer_;
     QSize naturalSize_;

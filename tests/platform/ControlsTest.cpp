@@ -269,6 +269,53 @@ TEST_F(Window, EdgesOfZeroOrNegativeWidthAreNotDrawnAndWideOnesFillTheRectangle)
     EXPECT_EQ(image.pixelColor(10, 5), QColor(Qt::white));
 }
 
+// An image over a panel: the panel shows wherever the picture does not cover the image
+// (too small, transparent, taken away, outgrown), and only the picture where it does.
+// Rendered over magenta, which no part may leave showing.
+TEST_F(Window, APanelShowsWhereverItsImageDoesNotCover)
+{
+    struct Case {
+        const char* name;
+        QSize bitmap;
+        bool alpha, stretch, clearAfter;
+        QSize grownTo; // the image's size after the bitmap was set, when it changes
+        bool panelAtFarCorner;
+    };
+    const Case cases[] = {
+        {"solid, covering", {40, 30}, false, false, false, {}, false},
+        {"solid, smaller", {20, 15}, false, false, false, {}, true},
+        {"transparent, covering", {40, 30}, true, false, false, {}, true},
+        {"stretched", {4, 3}, false, true, false, {}, false},
+        {"cleared", {40, 30}, false, false, true, {}, true},
+        {"outgrown", {40, 30}, false, false, false, {44, 34}, true},
+    };
+    panel->setBevelOuter(BevelCut::None);
+    panel->setColor(clLime);
+    auto* image = new Image(panel->client());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image->setGeometry(2, 2, 40, 30);
+        image->setStretch(c.stretch);
+        QImage bitmap(c.bitmap, c.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        bitmap.fill(c.alpha ? QColor(0, 0, 0, 0) : QColor(Qt::blue));
+        image->setBitmap(bitmap);
+        if (c.clearAfter)
+            image->clear();
+        if (c.grownTo.isValid())
+            image->resize(c.grownTo);
+        image->show();
+
+        QImage shot(panel->size(), QImage::Format_RGB32);
+        shot.fill(Qt::magenta);
+        panel->render(&shot);
+        const QPoint farCorner = image->geometry().bottomRight() - QPoint(1, 1);
+        EXPECT_EQ(shot.pixelColor(image->geometry().topLeft()),
+                  c.alpha || c.clearAfter ? QColor(Qt::green) : QColor(Qt::blue));
+        EXPECT_EQ(shot.pixelColor(farCorner), c.panelAtFarCorner ? QColor(Qt::green) : QColor(Qt::blue));
+        EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::green));
+    }
+}
+
 TEST(Fonts, HeightsAndColoursInTheWindowsConvention)
 {
     Font font;
