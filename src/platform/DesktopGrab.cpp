@@ -2,6 +2,7 @@
 
 #include "platform/Screen.h"
 #include "platform/ScreenshotPortal.h"
+#include "platform/X11SharedGrab.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -45,13 +46,18 @@ QImage primaryScreenPart(const QImage& whole)
     return part;
 }
 
-// Qt counts the grab from the screen's own origin, and returns it in device pixels with
-// their ratio set.
+// Through shared memory where the server allows it; else Qt's grab, which counts from the
+// screen's own origin. Either way in device pixels with their ratio set.
 QImage serverGrab()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};
+    QImage shared = x11::grabShared(QRect(Screen::toNative(Screen::Origin()), deviceSize()));
+    if (!shared.isNull()) {
+        shared.setDevicePixelRatio(Screen::DevicePixelRatio());
+        return shared;
+    }
     return screen->grabWindow(0, 0, 0, Screen::Width(), Screen::Height()).toImage();
 }
 
@@ -72,9 +78,9 @@ QImage grabDesktop()
         const QImage shot = portalScreenshot(kPortalTimeout);
         return shot.isNull() ? QImage() : primaryScreenPart(shot);
     }
-    const QImage grabbed = serverGrab();
-    if (grabbed.isNull())
-        return {};
+    QImage grabbed = serverGrab();
+    if (grabbed.isNull() || grabbed.format() == QImage::Format_RGB32)
+        return grabbed;
     QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(grabbed.devicePixelRatio());
     return image;
