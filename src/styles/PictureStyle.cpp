@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/picture/Files.h"
+#include "platform/picture/ImagePart.h"
 #include "platform/picture/Picture.h"
 #include "styles/Prev.h"
 
@@ -184,10 +185,10 @@ void TForm1::CutTiles(const QImage& Source)
         platform::Image* image = TileImages[n];
         image->setGeometry(1, 1, part.width, part.height);
         image->setStretch(false);
-        // A copy of its own, so the tile never shares pixels with the source; cut in
-        // the source's device pixels and drawn 1:1 at the same ratio.
+        // Cut in the source's device pixels and drawn 1:1 at the same ratio. The tile
+        // shares the source's pixels: a write to either copies first.
         const core::Rect pixels = core::deviceRect(part, ratio);
-        QImage bitmap = Source.copy(pixels.left, pixels.top, pixels.width, pixels.height);
+        QImage bitmap = platform::sharedPart(Source, QRect(pixels.left, pixels.top, pixels.width, pixels.height));
         bitmap.setDevicePixelRatio(ratio);
         image->setBitmap(bitmap);
 
