@@ -269,17 +269,20 @@ TEST_F(Keyboard, F2StartsAndEndsAGameAsItsMenuItemDoes)
 
 TEST_F(Keyboard, ShiftF10OpensThePopupMenuWithItsFirstItemActive)
 {
-    QAction* active = nullptr;
-    QAction* first = nullptr;
+    // Read while the menu is open: its actions do not outlive it.
+    bool opened = false, firstActive = false;
+    QString firstText;
     platform::PopupMenu::popupHookForTests() = [&](platform::PopupMenu* menu) {
         EXPECT_EQ(menu, form->PopupMenu1);
-        active = menu->openMenu()->activeAction();
-        first = menu->openMenu()->actions().value(0);
+        QAction* first = menu->openMenu()->actions().value(0);
+        opened = first != nullptr;
+        firstActive = opened && menu->openMenu()->activeAction() == first;
+        firstText = opened ? first->text() : QString();
     };
     key(Qt::Key_F10, Qt::ShiftModifier);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(active, first);
-    EXPECT_EQ(first->text(), QStringLiteral("Новая игра\tF2"));
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(firstActive);
+    EXPECT_EQ(firstText, QStringLiteral("Новая игра\tF2"));
 }
 
 // The tiles an arrow would move look as a hovered tile does, with the same hint rules,
