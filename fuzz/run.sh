@@ -42,5 +42,8 @@ export QT_QPA_PLATFORM=offscreen
 # 256 MB the start-up and .reg targets spent a third of their time faulting in cold pages.
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:malloc_context_size=0:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-exec nice -n 19 "build-fuzz/fuzz/$binary" -max_total_time="$seconds" -timeout="${SDV_FUZZ_TIMEOUT:-60}" -rss_limit_mb=2048 \
+# Leaks are not looked for (LeakSanitizer is off above), so libFuzzer's own check, which runs
+# again every input whose allocations and frees do not pair up, only cost time: a fifth of
+# the start-up target's, whose caches fill as it goes.
+exec nice -n 19 "build-fuzz/fuzz/$binary" -max_total_time="$seconds" -timeout="${SDV_FUZZ_TIMEOUT:-60}" -rss_limit_mb=2048 -detect_leaks=0 \
   -print_final_stats=1 -artifact_prefix="fuzz-out/crashes/$target-" "$@" "fuzz-out/$target" "fuzz/corpus/$target"

@@ -1,7 +1,7 @@
 // The cost of choosing "Рабочий стол" on a real X server, leaving out the fixed moment
 // the windows beneath get to repaint (Screen::settleTime, set to 0 here): the grab of
-// the screen, the cutting of fifteen screen-sized tiles, and the whole command from the
-// menu to the board shown. Each figure is also printed as a share of one 60 Hz display
+// the screen (and, for comparison, Qt's own grab), the cutting of fifteen screen-sized
+// tiles, and the whole command from the menu to the board shown. Each figure is also printed as a share of one 60 Hz display
 // frame (16.7 ms); the goal is two frames for the whole command.
 //
 // Run it on an X server: `bench/run-desktop.sh` (1024 x 768 and 1920 x 1080), or with
@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -63,6 +64,16 @@ void BM_GrabScreen(benchmark::State& state)
         benchmark::DoNotOptimize(platform::grabDesktop());
 }
 
+// The baseline of the grab: Qt's own, through the X server's socket, as the game grabs
+// where the server cannot share memory with it.
+void BM_GrabScreenThroughQt(benchmark::State& state)
+{
+    Game g;
+    g.form->hide();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QGuiApplication::primaryScreen()->grabWindow(0).toImage());
+}
+
 void BM_CutTiles(benchmark::State& state)
 {
     Game g;
@@ -86,6 +97,7 @@ void BM_DesktopCommand(benchmark::State& state)
 
 BENCHMARK(BM_SyncOnly)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GrabScreen)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrabScreenThroughQt)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutTiles)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesktopCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
 
