@@ -32,25 +32,27 @@ struct Segment {
 std::vector<Segment*> g_segments;
 constexpr std::chrono::seconds kKeptUnused{30};
 
-// Whether an X error came while the server was asked to attach a segment: a server on
-// another machine, or in another IPC namespace, cannot.
-bool g_attachRefused = false;
+// Whether an X error came while the server was asked to do something: a server on another
+// machine, or in another IPC namespace, cannot attach our memory.
+bool g_refused = false;
 int noteRefusal(Display*, XErrorEvent*)
 {
-    g_attachRefused = true;
+    g_refused = true;
     return 0;
 }
 
-// The server attaches the segment, or says it cannot; the previous error handler is kept.
-bool attach(Display* display, XShmSegmentInfo& info)
+// Runs `request` and waits for the server's answer: false if it answered with an error.
+// The previous error handler is kept.
+template <typename Request>
+bool withoutError(Display* display, Request request)
 {
-    g_attachRefused = false;
+    g_refused = false;
     XSync(display, False);
     const auto previous = XSetErrorHandler(noteRefusal);
-    const bool asked = XShmAttach(display, &info);
+    const bool done = request();
     XSync(display, False);
     XSetErrorHandler(previous);
-    return asked && !g_attachRefused;
+    return done && !g_refused;
 }
 
 // A new segment of `bytes`, attached on both sides; null when either side cannot.
@@ -67,7 +69,7 @@ Segment* makeSegment(Display* display, std::size_t bytes)
     const bool mapped = memory != reinterpret_cast<void*>(-1);
     segment->info.shmaddr = static_cast<char*>(memory);
     segment->info.readOnly = False;
-    const bool attached = mapped && attach(display, segment->info);
+    const bool attached = mapped && withoutError(display, [&] { return XShmAttach(display, &segment->info); });
     // Marked for removal at once: the memory goes when the last of us and the server lets
     // it go, also if we die.
     shmctl(segment->info.shmid, IPC_RMID, nullptr);
@@ -153,12 +155,17 @@ void release(Segment* segment)
 
 } // namespace
 
-QImage grabShared(const QRect& native)
+QImage grabShared(const QRect& wanted)
 {
     Display* display = x11::display();
-    if (!display || native.isEmpty() || !XShmQueryExtension(display))
+    if (!display || !XShmQueryExtension(display))
         return {};
     const int screen = DefaultScreen(display);
+    // A logical screen size times a fractional scale may round a pixel past the server's
+    // screen (683 x 1.5 = 1025 on a 1024-pixel monitor).
+    const QRect native = wanted & QRect(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen));
+    if (native.isEmpty())
+        return {};
     Visual* visual = DefaultVisual(display, screen);
     XShmSegmentInfo shape{};
     XImage* image = XShmCreateImage(display, visual, DefaultDepth(display, screen), ZPixmap, nullptr, &shape,
@@ -172,7 +179,9 @@ QImage grabShared(const QRect& native)
     if (segment) {
         image->data = segment->info.shmaddr;
         image->obdata = reinterpret_cast<char*>(&segment->info);
-        grabbed = XShmGetImage(display, DefaultRootWindow(display), image, native.x(), native.y(), AllPlanes);
+        grabbed = withoutError(display, [&] {
+            return XShmGetImage(display, DefaultRootWindow(display), image, native.x(), native.y(), AllPlanes);
+        });
     }
     image->data = nullptr; // the segment's memory, not Xlib's to free
     XDestroyImage(image);

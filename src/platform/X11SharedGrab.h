@@ -7,9 +7,10 @@
 
 namespace platform::x11 {
 
-// The root window's pixels in `native` (X coordinates, device pixels), as RGB32; a null
-// image when the server cannot share memory with us (a remote display, no extension,
-// a depth other than 24 bits in 32) and the caller must grab another way.
+// The root window's pixels in `native` (X coordinates, device pixels), as RGB32, cut to the
+// server's screen; a null image when the server cannot share memory with us (a remote
+// display, no extension, a depth other than 24 bits in 32) and the caller must grab
+// another way.
 QImage grabShared(const QRect& native);
 
 } // namespace platform::x11

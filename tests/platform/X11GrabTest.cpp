@@ -84,6 +84,14 @@ TEST(SharedGrab, GivesThePictureQtsGrabGivesWithOpaquePixels)
     ASSERT_EQ(part.size(), QSize(30, 40));
     EXPECT_EQ(part.pixel(0, 0), shared.pixel(10, 20));
     EXPECT_EQ(part.pixel(29, 39), shared.pixel(39, 59));
+
+    // A logical size times 1.5 may round past the screen: the grab stops at its edge.
+    const QSize screen = shared.size();
+    EXPECT_EQ(grabShared(QRect(QPoint(0, 0), screen + QSize(1, 1))).size(), screen);
+    const QImage corner = grabShared(QRect(screen.width() - 20, screen.height() - 40, 50, 50));
+    ASSERT_EQ(corner.size(), QSize(20, 40));
+    EXPECT_EQ(corner.pixel(19, 39), shared.pixel(screen.width() - 1, screen.height() - 1));
+    EXPECT_TRUE(grabShared(QRect(QPoint(screen.width(), 0), QSize(10, 10))).isNull());
 }
 
 TEST(SharedGrab, APictureStillHeldKeepsItsPixels)
