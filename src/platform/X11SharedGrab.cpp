@@ -33,8 +33,10 @@ std::vector<Segment*> g_segments;
 constexpr std::chrono::seconds kKeptUnused{30};
 
 // Whether an X error came while the server was asked to do something: a server on another
-// machine, or in another IPC namespace, cannot attach our memory.
+// machine, or in another IPC namespace, cannot attach our memory. Once it could not, it is
+// not asked again.
 bool g_refused = false;
+bool g_cannotShare = false;
 int noteRefusal(Display*, XErrorEvent*)
 {
     g_refused = true;
@@ -74,6 +76,7 @@ Segment* makeSegment(Display* display, std::size_t bytes)
     // it go, also if we die.
     shmctl(segment->info.shmid, IPC_RMID, nullptr);
     if (!attached) {
+        g_cannotShare = mapped;
         if (mapped)
             shmdt(memory);
         delete segment;
@@ -158,7 +161,7 @@ void release(Segment* segment)
 QImage grabShared(const QRect& wanted)
 {
     Display* display = x11::display();
-    if (!display || !XShmQueryExtension(display))
+    if (!display || g_cannotShare || !XShmQueryExtension(display))
         return {};
     const int screen = DefaultScreen(display);
     // A logical screen size times a fractional scale may round a pixel past the server's
@@ -185,8 +188,6 @@ QImage grabShared(const QRect& wanted)
     }
     image->data = nullptr; // the segment's memory, not Xlib's to free
     XDestroyImage(image);
-    if (!segment)
-        return {};
     if (!grabbed)
         return {};
     segment->busy = true;
