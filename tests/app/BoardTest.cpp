@@ -1,30 +1,8 @@
 // The main window at start and the moves of clicked tiles.
 #include "GameFixture.h"
+#include "MoveLog.h"
 
 #include "platform/registry/Registry.h"
-
-#include <QEvent>
-
-namespace {
-
-// Records which tile panels moved, in order.
-class MoveLog : public QObject {
-public:
-    explicit MoveLog(app::TForm1* form)
-    {
-        for (int n = 1; n <= 15; ++n)
-            form->TilePanels[n]->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Move)
-            order.push_back(platform::Control::of(watched)->Tag);
-        return false;
-    }
-    std::vector<int> order;
-};
-
-} // namespace
 
 using Board = GameFixture;
 

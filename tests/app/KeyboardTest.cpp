@@ -2,6 +2,7 @@
 // do nothing, the menu's keys, the look of the tiles an arrow would move, and what a
 // screen reader reads of the board and the clock.
 #include "GameFixture.h"
+#include "MoveLog.h"
 
 #include "settings/SettingsDialog.h"
 
@@ -12,27 +13,6 @@
 #include <set>
 
 namespace {
-
-// Records which tile panels moved, in order.
-class MoveLog : public QObject {
-public:
-    explicit MoveLog(app::TForm1* form)
-    {
-        for (int n = 1; n <= 15; ++n)
-            form->TilePanels[n]->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Move) {
-            order.push_back(platform::Control::of(watched)->Tag);
-            if (onFirstMove)
-                std::exchange(onFirstMove, {})();
-        }
-        return false;
-    }
-    std::vector<int> order;
-    std::function<void()> onFirstMove;
-};
 
 QString accessibleText(QObject* object, QAccessible::Text text)
 {

@@ -7,7 +7,6 @@
 # Arguments: the game, then the solver (tests/e2e/solver).
 source "$(dirname "$0")/lib.sh"
 SOLVER=${2:?usage: $0 sdvigunki solve15}
-readonly INBOX_W=331 INBOX_H=98
 readonly RECORDS_TITLE="Таблицы рекордов"
 
 setup_display
@@ -108,18 +107,7 @@ for id in "${flying[@]}"; do
 done
 
 note "the name dialog has the focus while the tiles fly behind it"
-inbox_shown() {
-    local id
-    for id in $(game_windows); do
-        if [ "$(win_info "$id" | awk '{ print $3 "x" $4 }')" = "${INBOX_W}x$INBOX_H" ]; then
-            INBOX_WIN=$id
-            return 0
-        fi
-    done
-    return 1
-}
 wait_until 10 inbox_shown || fail "no name dialog after a first win"
-inbox_focused() { [ "$(xdotool getwindowfocus)" = "$((INBOX_WIN))" ]; }
 wait_until 5 inbox_focused || fail "the name dialog does not have the focus: $(xdotool getwindowfocus)"
 # The dialog came up above every flight window: the tiles fly behind it.
 above_all_flight_windows() {

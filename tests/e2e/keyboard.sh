@@ -8,7 +8,6 @@
 source "$(dirname "$0")/lib.sh"
 SOLVER=${2:?usage: $0 sdvigunki solve15 sdvigunki-reg}
 REG=${3:?usage: $0 sdvigunki solve15 sdvigunki-reg}
-readonly INBOX_W=331 INBOX_H=98
 readonly RECORDS_TITLE="Таблицы рекордов"
 # Latin letters: xdotool types a letter missing from the keyboard's layout by remapping a
 # key for it, which mutter and KWin take up too late for a fast typist.
@@ -84,18 +83,7 @@ note "playing ${#clicks[@]} clicks as ${#keys[@]} arrow keys"
 xdotool key --delay 10 "${keys[@]}"
 
 note "the last key wins: the name dialog asks for the name"
-inbox_shown() {
-    local id
-    for id in $(game_windows); do
-        if [ "$(win_info "$id" | awk '{ print $3 "x" $4 }')" = "${INBOX_W}x$INBOX_H" ]; then
-            INBOX_WIN=$id
-            return 0
-        fi
-    done
-    return 1
-}
 wait_until 120 inbox_shown || fail "no name dialog after the arrows played the board"
-inbox_focused() { [ "$(xdotool getwindowfocus)" = "$((INBOX_WIN))" ]; }
 wait_until 5 inbox_focused || fail "the name dialog does not have the focus"
 
 note "Tab to the name, type it, Enter"

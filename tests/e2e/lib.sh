@@ -468,3 +468,19 @@ near_rgb() {
 expect_eq() {
     [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
 }
+
+# ---------------------------------------------------------------- the name dialog
+
+# The name dialog of a win is known by its size; sets INBOX_WIN.
+readonly INBOX_W=331 INBOX_H=98
+inbox_shown() {
+    local id
+    for id in $(game_windows); do
+        if [ "$(win_info "$id" | awk '{ print $3 "x" $4 }')" = "${INBOX_W}x$INBOX_H" ]; then
+            INBOX_WIN=$id
+            return 0
+        fi
+    done
+    return 1
+}
+inbox_focused() { [ "$(xdotool getwindowfocus)" = "$((INBOX_WIN))" ]; }
