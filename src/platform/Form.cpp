@@ -24,6 +24,8 @@ namespace platform {
 namespace {
 // Long enough for any window manager to have mapped a window it was asked to map.
 constexpr std::chrono::milliseconds kLostMappingCheck{150};
+// And once more, for a manager slowed down by a busy machine.
+constexpr std::chrono::milliseconds kLateMappingCheck{600};
 } // namespace
 
 Form::Form(FormBorder border, bool stayOnTop) : border_(border), stayOnTop_(stayOnTop)
@@ -416,6 +418,14 @@ void Form::checkPlaceWhenFramed()
     poll->start();
 }
 
+void Form::setVisible(bool visible)
+{
+    // A window hidden before the manager has mapped it may be mapped all the same.
+    if (!visible && isVisible())
+        waitUntilMapped(this);
+    QWidget::setVisible(visible);
+}
+
 void Form::hideEvent(QHideEvent* event)
 {
     // Shown again, the window comes back where it was: mapped anew without a place of
@@ -423,6 +433,10 @@ void Form::hideEvent(QHideEvent* event)
     if (!event->spontaneous()) {
         pendingOuterPos_ = outerPos();
         withdrawn_ = true;
+        // The wait before hiding is bounded: should the manager still map the window
+        // later, it would stay on the screen hidden to us.
+        for (const auto after : {kLostMappingCheck, kLateMappingCheck})
+            QTimer::singleShot(after, this, [this] { withdrawIfStillMapped(this); });
     }
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {

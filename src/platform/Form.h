@@ -120,6 +120,8 @@ public:
     // Tests: called instead of the modal loop, with the window shown.
     static std::function<void(Form*)>& modalHookForTests();
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

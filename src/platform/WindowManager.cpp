@@ -30,6 +30,13 @@ bool managedByWindowManager(Display* display, Window id)
     return !state.empty() && state[0] != 0;
 }
 
+bool minimized(Display* display, Window id)
+{
+    constexpr long kIconicState = 3;
+    const auto state = x11::property32(display, id, "WM_STATE", XInternAtom(display, "WM_STATE", False));
+    return !state.empty() && state[0] == kIconicState;
+}
+
 } // namespace
 
 namespace {
@@ -155,6 +162,25 @@ void waitUntilWithdrawn(QWidget* window)
         QThread::usleep(250);
 }
 
+void waitUntilMapped(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId() || !window->isVisible())
+        return;
+    const auto id = static_cast<Window>(window->internalWinId());
+    const auto pending = [&] {
+        XWindowAttributes attributes{};
+        // Mutter sets the normal state before it maps the window. A manager that keeps
+        // the window unmapped (minimized, in the iconic state) has handled it.
+        return XGetWindowAttributes(display, id, &attributes) && attributes.map_state == IsUnmapped &&
+               !minimized(display, id);
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (pending() && !waited.hasExpired(200))
+        QThread::usleep(250);
+}
+
 bool remapIfLost(QWidget* window)
 {
     Display* display = x11Display();
@@ -166,6 +192,20 @@ bool remapIfLost(QWidget* window)
         managedByWindowManager(display, id))
         return false;
     XMapWindow(display, id);
+    XFlush(display);
+    return true;
+}
+
+bool withdrawIfStillMapped(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId() || window->isVisible())
+        return false;
+    const auto id = static_cast<Window>(window->internalWinId());
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, id, &attributes) || attributes.map_state == IsUnmapped)
+        return false;
+    XWithdrawWindow(display, id, XScreenNumberOfScreen(attributes.screen));
     XFlush(display);
     return true;
 }

@@ -56,4 +56,15 @@ void waitUntilWithdrawn(QWidget* window);
 // was lost in the manager's handling of an earlier hide. Returns whether it did.
 bool remapIfLost(QWidget* window);
 
+// Waits (at most 200 ms) until the window manager has mapped a window that Qt has shown,
+// or has minimized it. Hidden before that, the window may be mapped all the same by the
+// manager's late handling of the show (mutter, even after it has marked the window as
+// managed). Call it before hiding the window.
+void waitUntilMapped(QWidget* window);
+
+// Withdraws again a window that Qt has hidden but that the server shows: a window hidden
+// before the manager got round to mapping it is mapped all the same by a manager that
+// handles the request late (mutter). Returns whether it did.
+bool withdrawIfStillMapped(QWidget* window);
+
 } // namespace platform

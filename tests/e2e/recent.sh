@@ -29,6 +29,9 @@ open_picture_submenu() {
 
 dialog_shown() { DIALOG_WIN=$(windows_titled "Укажите файл, содержащий рисунок" | head -1); [ -n "$DIALOG_WIN" ]; }
 main_size_is() { [ "$(win_geometry "$MAIN_WIN" | awk '{ print $3 "x" $4 }')" = "$1" ]; }
+# The board takes a click once it is mapped again at its new size and the manager has
+# done placing it; the size comes first.
+board_back_as() { main_size_is "$1" && win_viewable "$MAIN_WIN" && placed_for_good "$MAIN_WIN"; }
 
 # Loads a picture through "Загрузить" by typing its path; $2 is the board size it gives.
 load_through_dialog() {
@@ -41,7 +44,7 @@ load_through_dialog() {
     xdotool type --delay 5 "$1"
     xdotool key Return
     wait_until 20 win_gone "$DIALOG_WIN" || fail "the dialog stayed open"
-    wait_until 20 main_size_is "$2" || fail "the board is $(win_geometry "$MAIN_WIN") after loading $1"
+    wait_until 20 board_back_as "$2" || fail "the board is $(win_geometry "$MAIN_WIN") after loading $1"
 }
 
 exit_game() {
@@ -86,6 +89,21 @@ expect_eq "$((wide_y - tall_y))" "$((38 + 4))" "distance of the two icons (newes
 note "choosing the second entry applies it"
 xdotool key --delay 40 Down Down Return
 wait_until 10 win_gone "$SUB_WIN" || fail "the menu stayed open"
-wait_until 20 main_size_is 648x488 || fail "the board is $(win_geometry "$MAIN_WIN") after choosing the wide picture"
+wait_until 20 board_back_as 648x488 || fail "the board is $(win_geometry "$MAIN_WIN") after choosing the wide picture"
+
+note "a picture applied leaves no preview window on the screen"
+# The preview shows the picture while it is cut into the tiles; a window manager that maps
+# it late must not keep it once the game has hidden it. Each round takes the second entry,
+# which alternates between the two pictures; "Просмотр" now stands above "Загрузить".
+preview_shown() { [ -n "$(windows_titled "Просмотр")" ]; }
+sizes=(648x488 488x648)
+for round in 1 2 3 4 5 6; do
+    open_picture_submenu
+    xdotool key --delay 40 Down Down Down Return
+    wait_until 10 win_gone "$SUB_WIN" || fail "the menu stayed open"
+    wait_until 20 board_back_as "${sizes[round % 2]}" || fail "the board is $(win_geometry "$MAIN_WIN") in round $round"
+    sleep 0.8
+    preview_shown && fail "the preview window stayed on the screen in round $round"
+done
 exit_game
 note "ok"
