@@ -94,6 +94,9 @@ load_through_dialog "$PICTURES/damaged.jpg"
 wait_until 20 main_on_screen || fail "the board did not come back after a damaged file"
 board_unchanged() { [ "$(sig "$(shot)" "$CLIENT_X" "$CLIENT_Y" 648 488)" = "$board_before" ]; }
 park_mouse_on_frame
-expect_eq "$(win_geometry "$MAIN_WIN")" "$position_before" "board place after a damaged file"
+# KWin may map a window shown again at the screen's corner before the game puts it back.
+board_back() { [ "$(win_geometry "$MAIN_WIN")" = "$position_before" ]; }
+wait_until 5 board_back ||
+    fail "board place after a damaged file: got '$(win_geometry "$MAIN_WIN")', expected '$position_before'"
 wait_until 10 board_unchanged || fail "a damaged file changed the board"
 note "ok"
