@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The recent pictures for real: two pictures loaded through the dialog are listed in
 # the "Рисунок" submenu after an exit and a new start, newest first, each with its icon
-# (the picture scaled into the icon box); choosing the second applies it.
+# (the picture scaled into the icon box); choosing the second applies it, and no picture
+# applied leaves its preview window on the screen.
 source "$(dirname "$0")/lib.sh"
 
 setup_display
