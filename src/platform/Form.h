@@ -120,6 +120,7 @@ public:
     // Tests: called instead of the modal loop, with the window shown.
     static std::function<void(Form*)>& modalHookForTests();
 
+    // Hiding first waits, briefly, until the window manager has mapped a window just shown.
     void setVisible(bool visible) override;
 
 protected:

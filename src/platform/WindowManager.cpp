@@ -22,20 +22,21 @@ namespace {
 
 Display* x11Display() { return x11::display(); }
 
-// The manager sets WM_STATE on a window it manages and removes it (or sets it to
-// Withdrawn, 0) once it has handled the window's unmapping.
-bool managedByWindowManager(Display* display, Window id)
+constexpr long kWithdrawnState = 0;
+constexpr long kIconicState = 3;
+
+// The state the manager put in WM_STATE: withdrawn when there is none.
+long windowState(Display* display, Window id)
 {
     const auto state = x11::property32(display, id, "WM_STATE", XInternAtom(display, "WM_STATE", False));
-    return !state.empty() && state[0] != 0;
+    return state.empty() ? kWithdrawnState : state[0];
 }
 
-bool minimized(Display* display, Window id)
-{
-    constexpr long kIconicState = 3;
-    const auto state = x11::property32(display, id, "WM_STATE", XInternAtom(display, "WM_STATE", False));
-    return !state.empty() && state[0] == kIconicState;
-}
+// The manager sets WM_STATE on a window it manages and removes it (or sets it to
+// withdrawn) once it has handled the window's unmapping.
+bool managedByWindowManager(Display* display, Window id) { return windowState(display, id) != kWithdrawnState; }
+
+bool minimized(Display* display, Window id) { return windowState(display, id) == kIconicState; }
 
 } // namespace
 
