@@ -57,8 +57,9 @@ void WindowPlacement::placeBy(std::function<QPoint()> rule)
 {
     firstShowRule_ = nullptr;
     const QPoint at = rule();
-    const bool mappedAndChecked = window_->testAttribute(Qt::WA_Mapped) && !check_;
-    rule_ = mappedAndChecked ? nullptr : std::move(rule);
+    // Shown, with no check after its mapping to come, the window keeps no rule.
+    const bool shownAndChecked = window_->isVisible() && !check_;
+    rule_ = shownAndChecked ? nullptr : std::move(rule);
     place(at);
 }
 

@@ -28,7 +28,7 @@ public:
     // Puts the outer frame's corner at `at`, dropping any rule.
     void moveTo(const QPoint& at);
     // Places the window by a rule of its outer size, applied now, and once more after the
-    // next mapping, with the frame the manager has really given it. A rule set on a mapped
+    // next mapping, with the frame the manager has really given it. A rule set on a shown
     // window whose check is over is applied once and not kept: the place the player drags
     // the window to afterwards is the window's own.
     void placeBy(std::function<QPoint()> rule);
