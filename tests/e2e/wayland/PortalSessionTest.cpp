@@ -323,32 +323,33 @@ protected:
         const WId window = form->winId();
         const QRect client = clientRect(window);
         const QRect screen(QPoint(0, 0), QSize(platform::Screen::Width(), platform::Screen::Height()));
+        const bool fullScreen = hasState(window, "_NET_WM_STATE_FULLSCREEN");
+        bool framed = false;
         QRect outer;
         if (compositor() == QLatin1String("sway")) {
             // sway tells X clients no frame extents: its own tree says how it frames them.
             const QJsonObject node = swayNode(window);
+            const QString border = node.value(QStringLiteral("border")).toString();
+            const int mode = node.value(QStringLiteral("fullscreen_mode")).toInt();
+            framed = !border.isEmpty() && border != QLatin1String("none") && mode == 0;
             outer = jsonRect(node.value(QStringLiteral("rect")));
-            lastPlace_ = QStringLiteral("sway: border %1, fullscreen %2, ")
-                             .arg(node.value(QStringLiteral("border")).toString())
-                             .arg(node.value(QStringLiteral("fullscreen_mode")).toInt());
-            if (node.value(QStringLiteral("fullscreen_mode")).toInt() != 0 ||
-                node.value(QStringLiteral("border")).toString() == QLatin1String("none"))
-                return false;
+            lastPlace_ = QStringLiteral("sway: border %1, fullscreen mode %2; ").arg(border).arg(mode);
         } else {
             const std::vector<long> frame = frameExtents(window);
-            lastPlace_ = QStringLiteral("frame extents %1, ").arg(frame.size() == 4 ? QStringLiteral("%1 %2 %3 %4")
-                .arg(frame[0]).arg(frame[1]).arg(frame[2]).arg(frame[3]) : QStringLiteral("none"));
-            if (frame.size() != 4 || frame[0] + frame[1] + frame[2] + frame[3] == 0)
-                return false;
-            outer = client.adjusted(-int(frame[0]), -int(frame[2]), int(frame[1]), int(frame[3]));
+            framed = frame.size() == 4 && frame[0] + frame[1] + frame[2] + frame[3] > 0;
+            if (frame.size() == 4)
+                outer = client.adjusted(-int(frame[0]), -int(frame[2]), int(frame[1]), int(frame[3]));
+            lastPlace_ = frame.size() == 4 ? QStringLiteral("frame extents %1 %2 %3 %4; ")
+                                                 .arg(frame[0]).arg(frame[1]).arg(frame[2]).arg(frame[3])
+                                           : QStringLiteral("no frame extents; ");
         }
-        const bool fullScreen = hasState(window, "_NET_WM_STATE_FULLSCREEN");
         lastPlace_ += QStringLiteral("client %1,%2 %3x%4, outer %5,%6 %7x%8, _NET_WM_STATE_FULLSCREEN %9")
                           .arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height())
                           .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
                           .arg(fullScreen ? QStringLiteral("set") : QStringLiteral("clear"));
         const QPoint off = outer.center() - screen.center();
-        return !fullScreen && client.size() == QSize(208, 208) && std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2;
+        return framed && !fullScreen && client.size() == QSize(208, 208) && std::abs(off.x()) <= 2 &&
+               std::abs(off.y()) <= 2;
     }
 
     PatternWindow pattern_;
