@@ -22,8 +22,8 @@ packages=(
 # asks for them.
 if [ "${1:-}" = --tests ]; then
   packages+=(mutter kwin-x11 kwin-style-breeze weston xwayland
-    sway grim pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
-    gnome-shell xdg-desktop-portal-gnome dbus-bin libglib2.0-bin passwd util-linux)
+    sway grim pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+    gnome-shell xdg-desktop-portal-gnome dbus-bin libglib2.0-bin passwd util-linux mount)
 fi
 
 missing=()

@@ -85,6 +85,7 @@ gdbus call --session --timeout 10 --dest org.freedesktop.impl.portal.PermissionS
     --object-path /org/freedesktop/impl/portal/PermissionStore \
     --method org.freedesktop.impl.portal.PermissionStore.SetPermission screenshot true screenshot '' "['yes']" \
     >/dev/null || session_fail "the permission store took no permission"
+start_portals org.freedesktop.impl.portal.desktop.gtk org.freedesktop.impl.portal.desktop.gnome
 
 SDV_COMPOSITOR=gnome-shell run_test "$SESSION_DIR/test"
 note "ok"

@@ -13,6 +13,9 @@
 set -euo pipefail
 
 readonly SESSION_USER=sdv-e2e
+# Seconds a session may last at most, whatever becomes of the script that started it:
+# timeout stops its whole process group then. Within the test's own bound in CMake.
+readonly SESSION_LIMIT=200
 
 note() { echo "-- [${SECONDS}s] $*"; }
 
@@ -58,8 +61,8 @@ session_outer() {
     trap 'exit 130' INT
     trap 'exit 143' TERM
     # A process group of its own, so every process of the session, the portals the
-    # bus starts among them, is stopped at the end.
-    setsid "$@" "${as_user[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+    # bus starts among them, is stopped at the end (timeout makes it a group).
+    setsid timeout --kill-after=5 "$SESSION_LIMIT" "$@" "${as_user[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
         ${E2E_KEEP:+E2E_KEEP=1} bash "$SESSION_DIR/$(basename "$script")" --inside "$SESSION_DIR" &
     SESSION_PGID=$!
     local status=0
@@ -169,6 +172,28 @@ start_buses() {
 # Tells the session bus the variables the portals it starts need: the displays.
 activation_environment() {
     dbus-update-activation-environment "$@" || session_fail "the session bus took no environment"
+}
+
+# Whether a service of the session bus answers, started if need be.
+answers() {
+    gdbus call --session --timeout 30 --dest "$1" --object-path / --method org.freedesktop.DBus.Peer.Ping \
+        >/dev/null 2>&1
+}
+
+screenshots_offered() {
+    gdbus call --session --timeout 30 --dest org.freedesktop.portal.Desktop --object-path /org/freedesktop/portal/desktop \
+        --method org.freedesktop.DBus.Properties.Get org.freedesktop.portal.Screenshot version >/dev/null 2>&1
+}
+
+# Starts the back ends named, one after the other, and then the portal, and waits until
+# it offers screenshots. Started by the portal all at once, a back end still setting
+# itself up while the portal waits on it can hold the portal past the bus's bound.
+start_portals() {
+    local name
+    for name in org.freedesktop.impl.portal.PermissionStore "$@"; do
+        wait_until 60 answers "$name" || session_fail "$name did not start"
+    done
+    wait_until 60 screenshots_offered || session_fail "the portal offers no screenshots"
 }
 
 # run_test TEST: the test program on XWayland, as the game runs in a Wayland session.

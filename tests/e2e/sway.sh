@@ -48,6 +48,7 @@ export DISPLAY WAYLAND_DISPLAY SWAYSOCK
 x_ready() { xdpyinfo >/dev/null 2>&1; }
 wait_until 30 x_ready || session_fail "XWayland did not start on $DISPLAY"
 activation_environment DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE
+start_portals org.freedesktop.impl.portal.desktop.gtk org.freedesktop.impl.portal.desktop.wlr
 
 SDV_COMPOSITOR=sway run_test "$SESSION_DIR/test"
 note "ok"

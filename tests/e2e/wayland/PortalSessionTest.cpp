@@ -230,10 +230,10 @@ protected:
     bool patternShown()
     {
         const QImage screen = shot();
-        if (screen.isNull())
+        const QPoint at = pattern_.mapToGlobal(QPoint(0, 0));
+        if (screen.size() != QSize(1024, 768) || !pattern_.geometry().contains(QRect(300, 300, 400, 20)))
             return false;
         const QImage drawn = patternImage(pattern_.size());
-        const QPoint at = pattern_.mapToGlobal(QPoint(0, 0));
         for (int y = 300; y < 320; ++y)
             for (int x = 300; x < 700; ++x)
                 if (!near(screen.pixel(x, y), drawn.pixel(x - at.x(), y - at.y()), 8))
