@@ -1,6 +1,7 @@
-# Sourced by the benchmark scripts: an Xvfb of their own with openbox, as the game runs
-# under a window manager, and a scratch HOME in $tmp. start_xserver WxH starts one and
-# exports DISPLAY; stop_xserver stops it; both are stopped when the script exits.
+# Sourced by the benchmark scripts: an Xvfb of their own with a window manager, as the
+# game runs under one, and a scratch HOME in $tmp. start_xserver WxH [openbox|mutter]
+# starts one (openbox by default) and exports DISPLAY; stop_xserver stops it; both are
+# stopped when the script exits.
 tmp=$(mktemp -d)
 xvfb="" wm=""
 
@@ -23,8 +24,12 @@ start_xserver() {
     read -r -t 20 number <"$tmp/displayfd" || true
     [ -n "$number" ] || { echo "Xvfb did not start: $(cat "$tmp/xvfb.log")" >&2; exit 1; }
     export DISPLAY=":$number"
-    if command -v openbox >/dev/null; then
-        HOME="$tmp" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+    local manager=${2:-openbox}
+    if command -v "$manager" >/dev/null; then
+        case $manager in
+        openbox) HOME="$tmp" openbox --sm-disable >"$tmp/wm.log" 2>&1 & ;;
+        mutter) HOME="$tmp" mutter --x11 --replace --sm-disable >"$tmp/wm.log" 2>&1 & ;;
+        esac
         wm=$!
         for _ in $(seq 200); do
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

@@ -51,14 +51,13 @@ void TForm1::SqClick(QObject* sender)
 {
     const core::CellGrid grid = RebuildCellGrid();
     LocateEventCell(sender);
-    SlideFromClickedCell(grid);
+    SlideFromClickedCell(grid, {ClickRow, ClickCol});
 }
 
-void TForm1::SlideFromClickedCell(const core::CellGrid& grid)
+void TForm1::SlideFromClickedCell(const core::CellGrid& grid, core::Cell clicked)
 {
     const core::Cell empty{EmptyRow, EmptyCol};
-    const core::Cell click{ClickRow, ClickCol};
-    const core::Run run = core::slideRun(grid, empty, click);
+    const core::Run run = core::slideRun(grid, empty, clicked);
     if (run.axis == core::Axis::None) {
         platform::MessageBeep(platform::MB_OK);
         return;

@@ -3,6 +3,7 @@
 #include "app/Windows.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/WindowManager.h"
 #include "platform/registry/Registry.h"
 #include "records/Moved.h"
 
@@ -31,7 +32,7 @@ TForm1::TForm1() : platform::Form(platform::FormBorder::ToolWindow, false)
     setupUi(this);
     // The window manager answers while the store is read and the board built. Its frame
     // depends on the window's fixed size, which the layout has given it.
-    platform::Screen::askFrameExtents(this);
+    platform::wm::askFrameExtents(this);
     wireMenu();
     Board->OnMouseMove = [this](QObject* sender) { SqMouseMove(sender); };
     StMov->OnTimer = [this] { StMovTimer(); };

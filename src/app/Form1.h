@@ -136,10 +136,10 @@ public:
     core::CellGrid RebuildCellGrid();
     void LocateEventCell(QObject* control);
     void SqClick(QObject* sender);
-    // The move of a click, from the cell at (ClickRow, ClickCol) towards the empty cell
-    // of `grid`: a beep when they share no line, else the slide, the check and the win.
-    // A click and an arrow key both end here.
-    void SlideFromClickedCell(const core::CellGrid& grid);
+    // The move of a click on `clicked`, from that cell towards the empty cell of `grid`:
+    // a beep when they share no line, else the slide, the check and the win. A click and
+    // an arrow key both end here.
+    void SlideFromClickedCell(const core::CellGrid& grid, core::Cell clicked);
     // Moves a tile by (dx, dy); with `repaint` the board is repainted at once where
     // the tile was and where it is now. One step of a slide or a shuffle.
     void shiftTile(int tile, int dx, int dy, bool repaint);

@@ -70,9 +70,7 @@ void TForm1::ArrowKey(core::Arrow arrow)
         // No tile on that side: the beep of a click that is no move.
         platform::MessageBeep(platform::MB_OK);
     } else {
-        ClickRow = static_cast<std::uint8_t>(source->row);
-        ClickCol = static_cast<std::uint8_t>(source->col);
-        SlideFromClickedCell(grid);
+        SlideFromClickedCell(grid, *source);
     }
     if (TilesAway()) {
         // The move won the game: the tiles fly, and come home with no tile hovered.

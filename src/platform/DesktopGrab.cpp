@@ -15,12 +15,6 @@ namespace {
 // The portal may ask the player for permission the first time: give them a while.
 constexpr std::chrono::seconds kPortalTimeout{30};
 
-// The screen's size in its device pixels.
-QSize deviceSize()
-{
-    return QSizeF(QSizeF(Screen::Width(), Screen::Height()) * Screen::DevicePixelRatio()).toSize();
-}
-
 // The portal's picture covers every monitor in device pixels: keep the primary screen's
 // part, at the screen's device size.
 QImage primaryScreenPart(const QImage& whole)
@@ -30,7 +24,7 @@ QImage primaryScreenPart(const QImage& whole)
     QRect all;
     for (QScreen* s : screen->virtualSiblings())
         all |= QRect(s->geometry().topLeft(), s->geometry().size() * s->devicePixelRatio());
-    const QRect primary(screen->geometry().topLeft(), deviceSize());
+    const QRect primary = Screen::DeviceRect();
     QImage part = whole;
     if (all.width() > 0 && all.height() > 0 && all != primary) {
         const double sx = double(whole.width()) / all.width();
@@ -53,7 +47,7 @@ QImage serverGrab()
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    QImage shared = x11::grabShared(QRect(Screen::toNative(Screen::Origin()), deviceSize()));
+    QImage shared = x11::grabShared(Screen::DeviceRect());
     if (!shared.isNull()) {
         shared.setDevicePixelRatio(Screen::DevicePixelRatio());
         return shared;

@@ -116,7 +116,7 @@ bool OpenDialog::Execute(QWidget* parent)
         return executeHookForTests()(this);
     QFileDialog dialog(parent ? parent : QApplication::activeWindow());
     configure(dialog);
-    keepOutOfTaskbarAndPager(&dialog);
+    wm::keepOutOfTaskbarAndPager(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     FileName = dialog.selectedFiles().first();
@@ -293,9 +293,8 @@ private:
     // sample give up room, so that the dialog and its buttons stay on the screen.
     void fitOnScreen()
     {
-        const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-        const QMargins frame = Screen::requestFrameExtents(this);
-        const QSize room = screen->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        const QMargins frame = wm::frameExtentsFor(this);
+        const QSize room = Screen::Rect().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
         const QSize excess = sizeHint() - room;
         if (excess.width() > 0)
             families_->setFixedWidth(std::max(120, families_->sizeHint().width() - excess.width()));
@@ -359,7 +358,7 @@ bool FontDialog::Execute(QWidget* parent)
     if (executeHookForTests())
         return executeHookForTests()(this);
     FontWindow window(parent ? parent : QApplication::activeWindow(), font_);
-    keepOutOfTaskbarAndPager(&window);
+    wm::keepOutOfTaskbarAndPager(&window);
     if (window.exec() != QDialog::Accepted)
         return false;
     font_ = window.chosen();

@@ -17,18 +17,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <chrono>
-
 namespace platform {
 
-namespace {
-// Long enough for any window manager to have mapped a window it was asked to map.
-constexpr std::chrono::milliseconds kLostMappingCheck{150};
-// And once more, for a manager slowed down by a busy machine.
-constexpr std::chrono::milliseconds kLateMappingCheck{600};
-} // namespace
-
-Form::Form(FormBorder border, bool stayOnTop) : border_(border), stayOnTop_(stayOnTop)
+Form::Form(FormBorder border, bool stayOnTop)
+    : border_(border), stayOnTop_(stayOnTop),
+      placement_(new WindowPlacement(this, [this] { return border_ != FormBorder::None; }))
 {
     applyFlags();
     setAutoFillBackground(false);
@@ -154,103 +147,30 @@ int Form::Height() const
     return height() + m.top() + m.bottom();
 }
 
-void Form::moveTo(int left, int top)
-{
-    placement_ = nullptr;
-    centreOnFirstShow_ = false;
-    place(QPoint(left, top));
-}
+void Form::moveTo(int left, int top) { placement_->moveTo(QPoint(left, top)); }
 
-void Form::placeBy(std::function<QPoint()> rule)
-{
-    placement_ = std::move(rule);
-    centreOnFirstShow_ = false;
-    place(placement_());
-}
+void Form::placeBy(std::function<QPoint()> rule) { placement_->placeBy(std::move(rule)); }
 
 void Form::placeCentred()
 {
     placeBy([this] { return centredOnScreen(); });
 }
 
-void Form::place(const QPoint& at)
+void Form::centreWhenFirstShown()
 {
-    const int left = at.x();
-    const int top = at.y();
-    if (border_ == FormBorder::None) {
-        // No frame: the client area is the whole window, so place it directly. Qt's
-        // move() would add the frame extents the window manager last put on the window,
-        // and mutter leaves those of its framed past on a window that lost its frame.
-        pendingOuterPos_ = testAttribute(Qt::WA_Mapped) ? std::nullopt : std::optional(QPoint(left, top));
-        setGeometry(left, top, width(), height());
-        return;
-    }
-    if (testAttribute(Qt::WA_Mapped)) {
-        pendingOuterPos_.reset();
-        move(left, top);
-        return;
-    }
-    pendingOuterPos_ = QPoint(left, top);
-    placedAt_ = QPoint(left, top);
-    const QMargins m = frameExtents();
-    setGeometry(left + m.left(), top + m.top(), width(), height());
-    if (withdrawn_ && managerLeavesWithdrawnClientsAtTheirFrame())
-        requestClientPosition(this, QPoint(left + m.left(), top + m.top()));
+    placement_->placeWhenFirstShown([this] { return centredOnScreen(); });
 }
 
-QPoint Form::outerPos() const
-{
-    // Not pos(): Qt learns a frame some time after mapping, and until then pos() is the
-    // client area's corner.
-    const QMargins m = frameExtents();
-    return geometry().topLeft() - QPoint(m.left(), m.top());
-}
+void Form::setCoversScreen(bool on) { placement_->setCoversScreen(on); }
 
-void Form::keepPlaceAfterMapping(const QPoint& at)
-{
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(500); // also wakes the wait below should nothing else come
-    while (isVisible() && !(windowHandle() && windowHandle()->isExposed()) && deadline.isActive())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    if (!isVisible())
-        return;
-    const QMargins frame = frameExtents();
-    const QPoint place = clientOrigin(this).value_or(geometry().topLeft()) - QPoint(frame.left(), frame.top());
-    if (place == at)
-        return;
-    moveTo(at);
-    // Qt may still believe a borderless window is where it asked for it, and then ask
-    // nothing (KWin first maps one larger than the screen at the screen's corner).
-    if (border_ == FormBorder::None)
-        requestClientPosition(this, at);
-}
+QPoint Form::outerPos() const { return placement_->outerPos(); }
 
 QPoint Form::centredOnScreen() const
 {
     return Screen::Origin() + QPoint((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2);
 }
 
-QMargins Form::frameExtents() const
-{
-    // A borderless window has no frame, whatever Qt makes of the window manager's
-    // reparenting in the moment after a move.
-    if (border_ == FormBorder::None)
-        return {};
-    if (testAttribute(Qt::WA_Mapped)) {
-        // What the window manager says now; Qt learns it a moment later.
-        if (const std::optional<QMargins> now = Screen::frameExtentsNow(const_cast<Form*>(this)))
-            return *now;
-        const QRect frame = frameGeometry();
-        const QRect client = geometry();
-        const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
-                             frame.right() - client.right(), frame.bottom() - client.bottom());
-        // Qt learns the frame a moment after mapping; until then ask the window manager.
-        if (!known.isNull())
-            return known;
-    }
-    return Screen::requestFrameExtents(const_cast<Form*>(this));
-}
+QMargins Form::frameExtents() const { return placement_->frameExtents(); }
 
 void Form::setFontSpec(const Font& font)
 {
@@ -323,7 +243,7 @@ void Form::prepareSecondaryWindow()
     main->winId();
     winId();
     windowHandle()->setTransientParent(main->windowHandle());
-    keepOutOfTaskbarAndPager(this);
+    wm::keepOutOfTaskbarAndPager(this);
 }
 
 void Form::hideAtOnce()
@@ -339,105 +259,35 @@ void Form::hideAtOnce()
 
 void Form::showEvent(QShowEvent* event)
 {
-    // Before the mapping: the window comes back opaque.
+    // Sent before the window is mapped.
+    const bool mapping = !event->spontaneous() && !testAttribute(Qt::WA_Mapped);
     if (!event->spontaneous() && transparent_) {
-        setWindowOpacity(1.0);
+        setWindowOpacity(1.0); // the window comes back opaque
         transparent_ = false;
     }
-    if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped)) {
-        // Only a window hidden before can still be in the manager's hands; asking the
-        // server about a new one costs a round trip at start-up.
-        if (withdrawn_)
-            waitUntilWithdrawn(this);
-        // Should the manager still lose the mapping, map the window once more.
-        QTimer::singleShot(kLostMappingCheck, this, [this] {
-            if (!(windowHandle() && windowHandle()->isExposed()))
-                remapIfLost(this);
-        });
-    }
+    // The manager first lets go of a window hidden a moment ago: it would take the states
+    // written before that off again.
+    if (mapping)
+        placement_->waitForManager();
     if (!event->spontaneous())
         prepareSecondaryWindow();
-    if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped) && border_ == FormBorder::None)
-        dropFrameExtents(this);
-    // Set before every mapping: a window manager takes the states off a window it
-    // withdraws.
-    if (!event->spontaneous() && !testAttribute(Qt::WA_Mapped) && (coversScreen_ || markedFullScreen_ || markedAbove_)) {
-        markedFullScreen_ = coversScreen_ && managerKeepsWindowTopsOnScreen();
-        if (markedFullScreen_)
-            markFullScreen(this);
-        else
-            clearFullScreenState(this);
-        // Elsewhere it is kept above the other windows, so that it covers the panels too
-        // (a full-screen state would have the manager shrink it to the screen's size).
-        markedAbove_ = coversScreen_ && !markedFullScreen_;
-        if (!stayOnTop_)
-            markAbove(this, markedAbove_);
-    }
-    if (!event->spontaneous() && centreOnFirstShow_)
-        placeCentred();
-    else if (!event->spontaneous() && pendingOuterPos_ && !testAttribute(Qt::WA_Mapped))
-        place(placement_ ? placement_() : *pendingOuterPos_);
+    if (mapping)
+        placement_->beforeMapping(stayOnTop_);
     // A window without a caption is named after the application in the task bar,
     // rather than by the application's reverse-DNS id that Qt would put there.
     if (windowTitle().isEmpty() && windowHandle())
         windowHandle()->setTitle(Application::title());
-    const bool mapping = !event->spontaneous() && !testAttribute(Qt::WA_Mapped);
     QWidget::showEvent(event);
     if (!event->spontaneous() && OnShow)
         guarded(OnShow);
-    if (mapping && border_ != FormBorder::None)
-        checkPlaceWhenFramed();
-}
-
-// Once the window manager has told a framed window's frame after mapping it, the window
-// stands where it was placed (by its rule, such as centring, with the frame it really
-// has), or is moved there once. KWin tells a frame only after mapping, and a manager may
-// map a window shown again elsewhere than it was asked to.
-void Form::checkPlaceWhenFramed()
-{
-    auto* poll = new QTimer(this);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, this, [this, poll, tries = 0]() mutable {
-        const bool done = !isVisible() || ++tries > kFramePolls;
-        // Exposed, the window has been framed and placed by the manager.
-        const bool shown = !done && windowHandle() && windowHandle()->isExposed();
-        const std::optional<QMargins> frame = shown ? Screen::frameExtentsNow(this) : std::nullopt;
-        const std::optional<QPoint> client = frame ? clientOrigin(this) : std::nullopt;
-        if (!done && !client)
-            return;
-        poll->deleteLater();
-        const std::function<QPoint()> rule = std::exchange(placement_, nullptr);
-        if (done || (!rule && !placedAt_))
-            return;
-        Screen::rememberFrameExtents(this, *frame);
-        const QPoint corner(frame->left(), frame->top());
-        const QPoint wanted = rule ? rule() : *placedAt_;
-        if (*client - corner != wanted)
-            setGeometry(QRect(wanted + corner, size()));
-    });
-    poll->start();
-}
-
-void Form::setVisible(bool visible)
-{
-    // A window hidden before the manager has mapped it may be mapped all the same.
-    if (!visible && isVisible())
-        waitUntilMapped(this);
-    QWidget::setVisible(visible);
+    if (mapping)
+        placement_->afterMapping();
 }
 
 void Form::hideEvent(QHideEvent* event)
 {
-    // Shown again, the window comes back where it was: mapped anew without a place of
-    // its own, a window manager would put the frame where the client area was.
-    if (!event->spontaneous()) {
-        pendingOuterPos_ = outerPos();
-        withdrawn_ = true;
-        // The wait before hiding is bounded: should the manager still map the window
-        // later, it would stay on the screen hidden to us.
-        for (const auto after : {kLostMappingCheck, kLateMappingCheck})
-            QTimer::singleShot(after, this, [this] { withdrawIfStillMapped(this); });
-    }
+    if (!event->spontaneous())
+        placement_->afterHiding();
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
         if (modalLoop_)

@@ -3,11 +3,11 @@
 // (frame included), Left/Top of the outer frame, show and hide handlers, and the
 // border kinds the game uses.
 #include "platform/Controls.h"
+#include "platform/WindowPlacement.h"
 
 #include <QMargins>
 #include <QWidget>
 #include <functional>
-#include <optional>
 
 class QEventLoop;
 
@@ -55,18 +55,12 @@ public:
     void moveTo(const QPoint& at) { moveTo(at.x(), at.y()); }
     QPoint outerPos() const;
     // The window covers the whole screen, reaching a little beyond its edges; the size
-    // and place stay the window's own. Under a window manager that would move it down
-    // onto the screen (mutter), it is mapped as a full-screen window, which the manager
-    // leaves in place and keeps above its panels; under others it is kept above the other
-    // windows, panels included. Takes effect when the window is next mapped.
-    void setCoversScreen(bool on) { coversScreen_ = on; }
+    // and place stay the window's own, and it is kept above the panels. Takes effect when
+    // the window is next mapped.
+    void setCoversScreen(bool on);
     // Hides the window with no fade-out a compositing manager would show for a moment
     // after: a picture of the screen taken right after does not show it.
     void hideAtOnce();
-    // Waits (events other than user input go on) until the shown window is mapped, then
-    // puts it back at `at` should the window manager have placed it elsewhere, as one
-    // may with a window that does not fit on the screen.
-    void keepPlaceAfterMapping(const QPoint& at);
 
     // Places the window by a rule of its outer size, such as centring: applied now, and
     // once more when a window manager that tells the frame only after mapping has told
@@ -79,7 +73,7 @@ public:
     QPoint centredOnScreen() const;
     // Centres the window when it is first shown, unless moveTo placed it before: no
     // question to the window manager about its frame while the game starts.
-    void centreWhenFirstShown() { centreOnFirstShow_ = true; }
+    void centreWhenFirstShown();
 
     // Brings a shown window that no monitor shows back onto the screen, centred; it
     // runs by itself whenever the monitors change.
@@ -120,9 +114,6 @@ public:
     // Tests: called instead of the modal loop, with the window shown.
     static std::function<void(Form*)>& modalHookForTests();
 
-    // Hiding first waits, briefly, until the window manager has mapped a window just shown.
-    void setVisible(bool visible) override;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -136,10 +127,6 @@ private:
     void applyFlags();
     void prepareSecondaryWindow();
     void startDrag(const QPoint& globalPos);
-    void place(const QPoint& at);
-    void checkPlaceWhenFramed();
-    // Half a second of polls for a frame after mapping.
-    static constexpr int kFramePolls = 50;
     // The application-modal window that blocks this one, if any.
     QWidget* blockingModal() const;
     void passActivationToModal();
@@ -148,21 +135,10 @@ private:
     bool stayOnTop_;
     Font font_;
     TColor color_ = clBtnFace;
-    // Where moveTo put the frame before the window was mapped: applied again when it
-    // is shown, since the first mapping may otherwise let the window manager choose.
-    std::optional<QPoint> pendingOuterPos_;
-    bool centreOnFirstShow_ = false;
-    std::function<QPoint()> placement_;
-    // Where the outer frame was last put before mapping.
-    std::optional<QPoint> placedAt_;
-    bool withdrawn_ = false; // hidden at least once since it was made
+    // Where the window goes, and what the window manager is told when it is mapped.
+    WindowPlacement* placement_;
     // Made transparent by hideAtOnce: opaque again when next shown.
     bool transparent_ = false;
-    bool coversScreen_ = false;
-    // Whether the window carries the full-screen state the window manager was told of.
-    bool markedFullScreen_ = false;
-    // Whether it carries the above-the-others state for covering the screen.
-    bool markedAbove_ = false;
     bool dragAnywhere_ = false;
     QPoint dragOffset_;
     bool manualDrag_ = false;

@@ -3,21 +3,15 @@
 #include "platform/DesktopGrab.h"
 
 #include <QEventLoop>
-#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QElapsedTimer>
-#include <QThread>
 #include <QTimer>
-#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
-#include <map>
-#include <optional>
+#include <thread>
 
 // Xlib last: its macros clash with Qt's names.
 #include "platform/X11Properties.h"
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace platform {
@@ -30,40 +24,6 @@ std::function<QImage()>& snapshotProvider()
 }
 
 Display* x11Display() { return x11::display(); }
-
-bool windowManagerRunning(Display* display)
-{
-    return x11::property32(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
-}
-
-// Whether the running window manager says it tells a window its frame before mapping it
-// (KWin does not: asking it would only wait in vain).
-bool managerAnswersFrameRequests(Display* display)
-{
-    if (!windowManagerRunning(display))
-        return false;
-    const auto supported = x11::property32(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
-    const long request = static_cast<long>(XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False));
-    return std::find(supported.begin(), supported.end(), request) != supported.end();
-}
-
-std::optional<QMargins> readFrameExtents(Display* display, Window window)
-{
-    const auto v = x11::property32(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-    if (v.size() != 4)
-        return std::nullopt;
-    // left, right, top, bottom
-    return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
-}
-
-// The window manager counts device pixels; all placement is logical.
-QMargins toLogical(const QMargins& device, qreal ratio)
-{
-    if (ratio == 1.0)
-        return device;
-    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio), qRound(device.right() / ratio),
-                    qRound(device.bottom() / ratio));
-}
 
 // About what a desktop needs to repaint what a window uncovers.
 std::chrono::milliseconds g_settleTime{100};
@@ -87,6 +47,13 @@ std::chrono::steady_clock::time_point g_lastStep{};
 } // namespace
 
 QRect Screen::Rect() { return QGuiApplication::primaryScreen()->geometry(); }
+QRect Screen::DeviceRect()
+{
+    // Qt keeps each monitor's origin where the server has it and scales only its size.
+    const QRect logical = Rect();
+    return {toNative(logical.topLeft()), QSizeF(QSizeF(logical.size()) * DevicePixelRatio()).toSize()};
+}
+
 int Screen::PixelsPerInch() { return static_cast<int>(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
 qreal Screen::DevicePixelRatio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
 
@@ -171,128 +138,6 @@ void Screen::sync()
 {
     if (Display* display = x11Display())
         XSync(display, False);
-}
-
-namespace {
-
-// The frame depends on the kind of window only: known once per set of window flags.
-struct Question {
-    QPointer<QWidget> window; // the window asked about: its answer comes on it
-    Window id = 0;
-};
-struct FrameQuestions {
-    std::map<std::pair<int, int>, QMargins> known;
-    std::map<std::pair<int, int>, Question> asked; // sent and not yet answered
-};
-
-FrameQuestions& frameQuestions()
-{
-    static FrameQuestions questions;
-    return questions;
-}
-
-// The frame depends on the kind of window, and in logical pixels on the scale too.
-using FrameKind = std::pair<int, int>;
-FrameKind frameKind(const QWidget* window)
-{
-    return {static_cast<int>(window->windowFlags()), qRound(window->devicePixelRatioF() * 100)};
-}
-
-// The window the question about `window`'s kind of frame was sent for, asking now if
-// nobody has; 0 when the window manager answers no such questions.
-Window askOnce(QWidget* window)
-{
-    FrameQuestions& questions = frameQuestions();
-    const FrameKind key = frameKind(window);
-    // A question about a window since destroyed has no answer to wait for.
-    if (auto it = questions.asked.find(key); it != questions.asked.end()) {
-        const Question& q = it->second;
-        if (q.window && q.window->internalWinId() == q.id)
-            return q.id;
-        questions.asked.erase(it);
-    }
-    Display* display = x11Display();
-    if (!display || !managerAnswersFrameRequests(display))
-        return 0;
-    const auto id = static_cast<Window>(window->winId());
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = id;
-    event.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    event.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-    XFlush(display);
-    questions.asked[key] = Question{window, id};
-    return id;
-}
-
-} // namespace
-
-std::optional<QMargins> Screen::frameExtentsNow(QWidget* window)
-{
-    Display* display = x11Display();
-    if (!display || !window->internalWinId())
-        return std::nullopt;
-    auto margins = readFrameExtents(display, static_cast<Window>(window->internalWinId()));
-    if (margins)
-        *margins = toLogical(*margins, window->devicePixelRatioF());
-    return margins;
-}
-
-void Screen::rememberFrameExtents(QWidget* window, const QMargins& frame)
-{
-    frameQuestions().known[frameKind(window)] = frame;
-}
-
-void Screen::askFrameExtents(QWidget* window)
-{
-    if (!frameQuestions().known.count(frameKind(window)))
-        askOnce(window);
-}
-
-QMargins Screen::requestFrameExtents(QWidget* window)
-{
-    // Looked up here first, before any round trip to the server.
-    FrameQuestions& questions = frameQuestions();
-    const FrameKind key = frameKind(window);
-    if (auto it = questions.known.find(key); it != questions.known.end())
-        return it->second;
-    const Window id = askOnce(window);
-    if (!id)
-        return {};
-    Display* display = x11Display();
-    // Openbox answers within a millisecond or two, mutter's first answer can take a
-    // quarter of a second: look often, give up after 400 ms.
-    QElapsedTimer waited;
-    waited.start();
-    while (true) {
-        if (auto margins = readFrameExtents(display, id)) {
-            questions.known[key] = toLogical(*margins, window->devicePixelRatioF());
-            questions.asked.erase(key);
-            return questions.known[key];
-        }
-        if (waited.hasExpired(400)) {
-            questions.asked.erase(key); // the next window of this kind asks again
-            return {};
-        }
-        QThread::usleep(250);
-    }
-}
-
-void Screen::keepOffTaskbar(QWidget* window)
-{
-    Display* display = x11Display();
-    if (!display)
-        return;
-    // Set on the unmapped window, the states are read by the window manager when it
-    // maps it; Qt adds its own states to these at that moment.
-    const auto id = static_cast<Window>(window->winId());
-    Atom states[] = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
-                     XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};
-    XChangeProperty(display, id, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(states), 2);
-    XFlush(display);
 }
 
 void FramePacer::stepShown()

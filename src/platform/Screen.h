@@ -1,9 +1,7 @@
 #pragma once
-// The screen: its size and resolution, a snapshot of what it shows, the window
-// manager's frame sizes, and the pace at which the steps of a slide reach it.
-// Tests replace the snapshot and the pace.
+// The screen: its size and resolution, a snapshot of what it shows, and the pace at
+// which the steps of a slide reach it. Tests replace the snapshot and the pace.
 #include <QImage>
-#include <QMargins>
 #include <QRect>
 #include <chrono>
 #include <functional>
@@ -22,6 +20,8 @@ public:
     static QPoint Origin() { return Rect().topLeft(); }
     static int Width() { return Rect().width(); }
     static int Height() { return Rect().height(); }
+    // The same rectangle in the X server's device pixels, as a grab of the screen takes it.
+    static QRect DeviceRect();
     static int PixelsPerInch();
     // Device pixels per logical pixel on the screen (1, 1.25, 1.5, 2...): pictures are
     // made at this many times their logical size and drawn 1:1.
@@ -50,20 +50,6 @@ public:
     // Flushes our drawing to the display server and waits until it has it.
     static void sync();
 
-    // Asks the window manager for the frame it will give `window` (before it is shown).
-    static QMargins requestFrameExtents(QWidget* window);
-    // The frame the window manager has put on a mapped window, as it says now; nothing
-    // before it has said.
-    static std::optional<QMargins> frameExtentsNow(QWidget* window);
-    // Keeps the frame a window was seen with after mapping, for the next window of its kind.
-    static void rememberFrameExtents(QWidget* window, const QMargins& frame);
-    // Sends that question now and returns at once: the answer comes while the caller
-    // goes on building, and requestFrameExtents later only collects it.
-    static void askFrameExtents(QWidget* window);
-
-    // Asks the window manager to leave `window` out of the taskbar and the pager; call
-    // it before each showing, as the request is dropped when the window is hidden.
-    static void keepOffTaskbar(QWidget* window);
 };
 
 // Each step of a slide stays on the screen for one display frame before the next:

@@ -1,50 +1,55 @@
 #include "platform/WindowManager.h"
-#include "platform/Screen.h"
 
+#include "platform/Screen.h"
+#include "platform/WindowManagerWaits.h"
+
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QThread>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
+#include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <initializer_list>
+#include <map>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 // Xlib last: its macros clash with Qt's names.
 #include "platform/X11Properties.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-namespace platform {
+namespace platform::wm {
 
 namespace {
 
 Display* x11Display() { return x11::display(); }
 
+Window idOf(QWidget* window) { return static_cast<Window>(window->internalWinId()); }
+
+Atom atom(Display* display, const char* name) { return XInternAtom(display, name, False); }
+
 constexpr long kWithdrawnState = 0;
-constexpr long kIconicState = 3;
 
 // The state the manager put in WM_STATE: withdrawn when there is none.
 long windowState(Display* display, Window id)
 {
-    const auto state = x11::property32(display, id, "WM_STATE", XInternAtom(display, "WM_STATE", False));
+    const auto state = x11::property32(display, id, "WM_STATE", atom(display, "WM_STATE"));
     return state.empty() ? kWithdrawnState : state[0];
 }
 
-// The manager sets WM_STATE on a window it manages and removes it (or sets it to
-// withdrawn) once it has handled the window's unmapping.
-bool managedByWindowManager(Display* display, Window id) { return windowState(display, id) != kWithdrawnState; }
+bool managerRunning(Display* display)
+{
+    return x11::property32(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
+}
 
-bool minimized(Display* display, Window id) { return windowState(display, id) == kIconicState; }
-
-} // namespace
-
-namespace {
-
-// Adds and removes states of a window that is not mapped; the window manager reads them
-// when it maps the window. Qt adds its own states to these when it maps the window, so
-// the states already there are kept.
+// Adds and removes states of a window that is not mapped. Qt adds its own states to these
+// when it maps the window, so the states already there are kept.
 void changeStatesBeforeMapping(QWidget* window, std::initializer_list<const char*> add,
                                std::initializer_list<const char*> remove)
 {
@@ -57,45 +62,59 @@ void changeStatesBeforeMapping(QWidget* window, std::initializer_list<const char
         states.push_back(static_cast<Atom>(state));
     const std::vector<Atom> before = states;
     for (const char* name : add) {
-        const Atom state = XInternAtom(display, name, False);
+        const Atom state = atom(display, name);
         if (std::find(states.begin(), states.end(), state) == states.end())
             states.push_back(state);
     }
     for (const char* name : remove)
-        std::erase(states, XInternAtom(display, name, False));
+        std::erase(states, atom(display, name));
     if (states == before)
         return;
-    XChangeProperty(display, id, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+    XChangeProperty(display, id, atom(display, "_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
     XFlush(display);
 }
 
+void setStateOnMapping(QWidget* window, const char* state, bool on)
+{
+    if (on)
+        changeStatesBeforeMapping(window, {state}, {});
+    else
+        changeStatesBeforeMapping(window, {}, {state});
+}
+
 } // namespace
+
+bool connected() { return x11Display() != nullptr; }
 
 void keepOutOfTaskbarAndPager(QWidget* window)
 {
     changeStatesBeforeMapping(window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, {});
 }
 
-void clearFullScreenState(QWidget* window)
+void setFullScreenOnMapping(QWidget* window, bool on)
 {
-    changeStatesBeforeMapping(window, {}, {"_NET_WM_STATE_FULLSCREEN"});
+    if (!on) {
+        // Qt learnt the state from the manager when the window was last mapped, and would
+        // write it back at the next mapping.
+        if (window->windowState() & Qt::WindowFullScreen)
+            window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+        if (QWindow* handle = window->windowHandle(); handle && handle->windowStates() & Qt::WindowFullScreen)
+            handle->setWindowStates(handle->windowStates() & ~Qt::WindowFullScreen);
+    }
+    setStateOnMapping(window, "_NET_WM_STATE_FULLSCREEN", on);
 }
 
-void markFullScreen(QWidget* window)
-{
-    changeStatesBeforeMapping(window, {"_NET_WM_STATE_FULLSCREEN"}, {});
-}
+void setAboveOnMapping(QWidget* window, bool on) { setStateOnMapping(window, "_NET_WM_STATE_ABOVE", on); }
 
-void markAbove(QWidget* window, bool on)
+bool supports(const char* hint)
 {
-    if (on)
-        changeStatesBeforeMapping(window, {"_NET_WM_STATE_ABOVE"}, {});
-    else
-        changeStatesBeforeMapping(window, {}, {"_NET_WM_STATE_ABOVE"});
+    Display* display = x11Display();
+    if (!display || !managerRunning(display))
+        return false;
+    const auto supported = x11::property32(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
+    return std::find(supported.begin(), supported.end(), static_cast<long>(atom(display, hint))) != supported.end();
 }
-
-namespace {
 
 bool managerIsMutter()
 {
@@ -106,16 +125,138 @@ bool managerIsMutter()
     if (manager.size() != 1)
         return false;
     const QByteArray name = x11::property8(display, static_cast<Window>(manager[0]), "_NET_WM_NAME",
-                                           XInternAtom(display, "UTF8_STRING", False));
-    // Mutter and the desktops built on it (GNOME Shell, Cinnamon's Muffin).
+                                           atom(display, "UTF8_STRING"));
     return name.contains("Mutter") || name.contains("GNOME Shell") || name.contains("Muffin");
+}
+
+// The frame the manager puts on a window depends only on the window's kind (its flags),
+// and in logical pixels on its scale: known once per kind.
+namespace {
+
+using FrameKind = std::pair<int, int>;
+FrameKind frameKind(const QWidget* window)
+{
+    return {static_cast<int>(window->windowFlags()), qRound(window->devicePixelRatioF() * 100)};
+}
+
+struct Question {
+    QPointer<QWidget> window; // the window asked about: the answer comes on it
+    Window id = 0;
+};
+struct FrameQuestions {
+    std::map<FrameKind, QMargins> known;
+    std::map<FrameKind, Question> asked; // sent and not yet answered
+};
+
+FrameQuestions& frameQuestions()
+{
+    static FrameQuestions questions;
+    return questions;
+}
+
+std::optional<QMargins> readFrameExtents(Display* display, Window window)
+{
+    const auto v = x11::property32(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (v.size() != 4)
+        return std::nullopt;
+    // left, right, top, bottom
+    return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+}
+
+// The manager counts device pixels; all placement is logical.
+QMargins toLogical(const QMargins& device, qreal ratio)
+{
+    if (ratio == 1.0)
+        return device;
+    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio), qRound(device.right() / ratio),
+                    qRound(device.bottom() / ratio));
+}
+
+// The window the question about `window`'s kind of frame was sent for, asking now if
+// nobody has; 0 when the manager answers no such questions.
+Window askOnce(QWidget* window)
+{
+    FrameQuestions& questions = frameQuestions();
+    const FrameKind key = frameKind(window);
+    // A question about a window since destroyed has no answer to wait for.
+    if (auto it = questions.asked.find(key); it != questions.asked.end()) {
+        const Question& q = it->second;
+        if (q.window && q.window->internalWinId() == q.id)
+            return q.id;
+        questions.asked.erase(it);
+    }
+    Display* display = x11Display();
+    // KWin does not tell a frame before mapping: asking it would only wait in vain.
+    if (!display || !supports("_NET_REQUEST_FRAME_EXTENTS"))
+        return 0;
+    const auto id = static_cast<Window>(window->winId());
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = atom(display, "_NET_REQUEST_FRAME_EXTENTS");
+    event.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(display);
+    questions.asked[key] = Question{window, id};
+    return id;
 }
 
 } // namespace
 
-bool managerKeepsWindowTopsOnScreen() { return managerIsMutter(); }
+QMargins frameExtentsFor(QWidget* window)
+{
+    FrameQuestions& questions = frameQuestions();
+    const FrameKind key = frameKind(window);
+    if (auto it = questions.known.find(key); it != questions.known.end())
+        return it->second;
+    const Window id = askOnce(window);
+    if (!id)
+        return {};
+    Display* display = x11Display();
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
+        if (auto margins = readFrameExtents(display, id)) {
+            questions.known[key] = toLogical(*margins, window->devicePixelRatioF());
+            questions.asked.erase(key);
+            return questions.known[key];
+        }
+        if (waited.hasExpired(waits::kFrameAnswer.count())) {
+            questions.asked.erase(key); // the next window of this kind asks again
+            return {};
+        }
+        QThread::usleep(250);
+    }
+}
 
-bool managerLeavesWithdrawnClientsAtTheirFrame() { return managerIsMutter(); }
+void askFrameExtents(QWidget* window)
+{
+    if (!frameQuestions().known.count(frameKind(window)))
+        askOnce(window);
+}
+
+std::optional<QMargins> frameExtentsNow(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId())
+        return std::nullopt;
+    auto margins = readFrameExtents(display, idOf(window));
+    if (margins)
+        *margins = toLogical(*margins, window->devicePixelRatioF());
+    return margins;
+}
+
+void rememberFrameExtents(QWidget* window, const QMargins& frame) { frameQuestions().known[frameKind(window)] = frame; }
+
+void dropFrameExtents(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId())
+        return;
+    XDeleteProperty(display, idOf(window), atom(display, "_NET_FRAME_EXTENTS"));
+    XFlush(display);
+}
 
 std::optional<QPoint> clientOrigin(QWidget* window)
 {
@@ -124,8 +265,7 @@ std::optional<QPoint> clientOrigin(QWidget* window)
         return std::nullopt;
     int x = 0, y = 0;
     Window child = None;
-    if (!XTranslateCoordinates(display, static_cast<Window>(window->internalWinId()), DefaultRootWindow(display), 0,
-                               0, &x, &y, &child))
+    if (!XTranslateCoordinates(display, idOf(window), DefaultRootWindow(display), 0, 0, &x, &y, &child))
         return std::nullopt;
     return Screen::fromNative(QPoint(x, y));
 }
@@ -135,80 +275,112 @@ void requestClientPosition(QWidget* window, const QPoint& at)
     Display* display = x11Display();
     if (!display || !window->internalWinId())
         return;
-    // Without a frame, the client area's place is the window's, whatever the gravity.
     const QPoint native = Screen::toNative(at);
-    XMoveWindow(display, static_cast<Window>(window->internalWinId()), native.x(), native.y());
+    XMoveWindow(display, idOf(window), native.x(), native.y());
     XFlush(display);
 }
 
-void dropFrameExtents(QWidget* window)
+bool managed(QWidget* window)
 {
     Display* display = x11Display();
-    if (!display || !window->internalWinId())
-        return;
-    XDeleteProperty(display, static_cast<Window>(window->internalWinId()),
-                    XInternAtom(display, "_NET_FRAME_EXTENTS", False));
-    XFlush(display);
+    return display && window->internalWinId() && windowState(display, idOf(window)) != kWithdrawnState;
 }
 
-void waitUntilWithdrawn(QWidget* window)
+bool mapped(QWidget* window)
 {
     Display* display = x11Display();
-    if (!display || !window->internalWinId())
-        return;
-    const auto id = static_cast<Window>(window->internalWinId());
-    QElapsedTimer waited;
-    waited.start();
-    while (managedByWindowManager(display, id) && !waited.hasExpired(200))
-        QThread::usleep(250);
+    XWindowAttributes attributes{};
+    return display && window->internalWinId() && XGetWindowAttributes(display, idOf(window), &attributes) &&
+           attributes.map_state != IsUnmapped;
 }
 
-void waitUntilMapped(QWidget* window)
+void waitUntilLetGo(QWidget* window)
 {
-    Display* display = x11Display();
-    if (!display || !window->internalWinId() || !window->isVisible())
+    if (!x11Display() || !window->internalWinId())
         return;
-    const auto id = static_cast<Window>(window->internalWinId());
-    const auto pending = [&] {
-        XWindowAttributes attributes{};
-        // Mutter sets the normal state before it maps the window. A manager that keeps
-        // the window unmapped (minimized, in the iconic state) has handled it.
-        return XGetWindowAttributes(display, id, &attributes) && attributes.map_state == IsUnmapped &&
-               !minimized(display, id);
-    };
     QElapsedTimer waited;
     waited.start();
-    while (pending() && !waited.hasExpired(200))
+    while (managed(window) && !waited.hasExpired(waits::kLetGoAfterHide.count()))
         QThread::usleep(250);
 }
 
 bool remapIfLost(QWidget* window)
 {
     Display* display = x11Display();
-    if (!display || !window->internalWinId() || !window->isVisible())
+    if (!display || !window->internalWinId() || !window->isVisible() || mapped(window) || managed(window))
         return false;
-    const auto id = static_cast<Window>(window->internalWinId());
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, id, &attributes) || attributes.map_state != IsUnmapped ||
-        managedByWindowManager(display, id))
-        return false;
-    XMapWindow(display, id);
+    XMapWindow(display, idOf(window));
     XFlush(display);
     return true;
 }
 
-bool withdrawIfStillMapped(QWidget* window)
+namespace {
+
+// Sees every event of Qt's connection to the server; acts on the maps of windows it was
+// told to watch.
+class LateMapWatch : public QAbstractNativeEventFilter {
+public:
+    static LateMapWatch& instance()
+    {
+        static LateMapWatch* watch = [] {
+            auto* w = new LateMapWatch;
+            qGuiApp->installNativeEventFilter(w);
+            return w;
+        }();
+        return *watch;
+    }
+
+    void add(QWidget* window)
+    {
+        watched_[idOf(window)] = {window, std::chrono::steady_clock::now() + waits::kLateMapWatch};
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (watched_.empty() || type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+            return false;
+        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        const auto it = watched_.find(map->window);
+        if (it == watched_.end())
+            return false;
+        const Entry entry = it->second;
+        watched_.erase(it);
+        // Shown again by the game meanwhile, the map is its own; one that came before the
+        // hide and was read only now is undone already.
+        if (entry.window && !entry.window->isVisible() && std::chrono::steady_clock::now() < entry.until &&
+            mapped(entry.window))
+            withdraw(entry.window);
+        return false;
+    }
+
+private:
+    struct Entry {
+        QPointer<QWidget> window;
+        std::chrono::steady_clock::time_point until;
+    };
+
+    static void withdraw(QWidget* window)
+    {
+        Display* display = x11Display();
+        if (!display)
+            return;
+        XWithdrawWindow(display, idOf(window), DefaultScreen(display));
+        XFlush(display);
+    }
+
+    std::map<unsigned long, Entry> watched_;
+};
+
+} // namespace
+
+void withdrawIfMappedLate(QWidget* window)
 {
-    Display* display = x11Display();
-    if (!display || !window->internalWinId() || window->isVisible())
-        return false;
-    const auto id = static_cast<Window>(window->internalWinId());
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, id, &attributes) || attributes.map_state == IsUnmapped)
-        return false;
-    XWithdrawWindow(display, id, XScreenNumberOfScreen(attributes.screen));
-    XFlush(display);
-    return true;
+    if (!x11Display() || !window->internalWinId())
+        return;
+    LateMapWatch::instance().add(window);
 }
 
-} // namespace platform
+} // namespace platform::wm

@@ -1,70 +1,78 @@
 #pragma once
-// What the game tells the window manager about a window beyond what Qt can say.
+// What the game tells the window manager about a window, and asks it: the states a window
+// is mapped with (full-screen, above, out of the task bar and pager), WM_STATE, the frame
+// the manager puts around each kind of window, and where the server really has a window.
+// Decisions go by what the manager says it supports and by what it did to a window. The
+// bounds of every wait are in WindowManagerWaits.h. Without an X11 display every call
+// does nothing and every question has no answer.
+#include <QMargins>
 #include <QPoint>
 #include <optional>
 
 class QWidget;
 
-namespace platform {
+namespace platform::wm {
 
-// Keeps a top-level window out of the task bar and the pager (the window switcher).
-// Call it before the window is mapped; without an X11 display it does nothing.
+// Whether the game talks to an X server (directly or through XWayland).
+bool connected();
+
+// States a window is mapped with. Set on a window that is not mapped: the manager reads
+// them when it maps the window, and takes them off a window it withdraws. Qt's own idea
+// of the window's state is kept in step, or Qt would write the old states back when it
+// next maps the window.
 void keepOutOfTaskbarAndPager(QWidget* window);
+void setFullScreenOnMapping(QWidget* window, bool on);
+void setAboveOnMapping(QWidget* window, bool on);
 
-// Takes the full-screen state off a window that is not mapped, should it still carry it
-// from its last mapping.
-void clearFullScreenState(QWidget* window);
+// Whether the manager lists a hint (an atom name such as "_NET_REQUEST_FRAME_EXTENTS") in
+// _NET_SUPPORTED; false without a manager.
+bool supports(const char* hint);
 
-// Marks a window that is not mapped as a full-screen one.
-void markFullScreen(QWidget* window);
+// Whether the running manager is mutter or built on it (GNOME Shell, Cinnamon's Muffin).
+// The one place the game asks a manager's name: mutter does two things no hint tells of.
+// It keeps the top edge of every ordinary window on the screen, whatever place the window
+// asks for, but leaves a full-screen window of a fixed size larger than the screen where it
+// asks to be (KWin and openbox instead give a full-screen window the screen's size). And,
+// withdrawing a framed window, it leaves the client where its frame was without Qt
+// learning of it.
+bool managerIsMutter();
 
-// Marks a window that is not mapped as one kept above the others, panels included, or
-// takes that mark off.
-void markAbove(QWidget* window, bool on);
-
-// Whether the running window manager is mutter or built on it. Mutter keeps the top edge
-// of every ordinary window on the screen, whatever place the window asks for; a
-// full-screen window of a fixed size larger than the screen it leaves where it asks to
-// be. KWin instead gives a full-screen window the screen's size, whatever the window
-// allows, so the full-screen state is no general answer.
-bool managerKeepsWindowTopsOnScreen();
-
-// Whether the running window manager, withdrawing a framed window, leaves its client
-// where the frame was without Qt learning of it (mutter). Qt then believes a place it is
-// asked for again is the window's still, and asks the server nothing.
-bool managerLeavesWithdrawnClientsAtTheirFrame();
-
-// Where the X server has the window's client area, in logical screen coordinates: the truth
-// about a mapped window, which Qt learns a moment later. Nothing without X11.
-std::optional<QPoint> clientOrigin(QWidget* window);
-
-// Asks the X server (and so the window manager) to put the window's client area at a place
-// on the screen, whatever Qt believes of where it is.
-void requestClientPosition(QWidget* window, const QPoint& at);
-
-// Takes the frame extents the window manager last put on a window that is not mapped
-// off it. Mutter leaves those of a framed past on a window it maps without a frame, and
-// Qt would place the window as if it still had that frame.
+// The frame the manager will put on this kind of window (its flags at its scale), in
+// logical pixels: the answer kept from an earlier window of the kind, else asked now and
+// waited for. Nothing without a manager, or when it does not answer.
+QMargins frameExtentsFor(QWidget* window);
+// Sends that question and returns at once: the answer comes while the caller goes on.
+void askFrameExtents(QWidget* window);
+// The frame the manager has put on a mapped window, as it says now.
+std::optional<QMargins> frameExtentsNow(QWidget* window);
+// Keeps the frame a window was seen with after mapping, for the next window of its kind.
+void rememberFrameExtents(QWidget* window, const QMargins& frame);
+// Takes the frame extents the manager last put on a window that is not mapped off it:
+// mutter leaves those of a framed past on a window it maps without a frame.
 void dropFrameExtents(QWidget* window);
 
-// Waits (at most 200 ms) until the window manager has let go of a window that was just
-// hidden. A window mapped again before that may be withdrawn by the manager's late
-// handling of the hide, and then it never shows. Call it before mapping the window.
-void waitUntilWithdrawn(QWidget* window);
+// Where the server has the window's client area, in logical screen coordinates: the truth
+// about a mapped window, which Qt learns a moment later.
+std::optional<QPoint> clientOrigin(QWidget* window);
+// Puts the window's client area at a place on the screen in the server, whatever Qt
+// believes of where it is. Before a mapping, it makes the place part of the map request.
+void requestClientPosition(QWidget* window, const QPoint& at);
 
-// Maps again a window that Qt shows but that is neither mapped nor managed: its mapping
-// was lost in the manager's handling of an earlier hide. Returns whether it did.
+// Whether the manager still holds the window (WM_STATE normal or iconic).
+bool managed(QWidget* window);
+// Whether the server has the window mapped.
+bool mapped(QWidget* window);
+
+// Blocks (waits::kLetGoAfterHide at most) until the manager has let go of a window that
+// was just hidden. Call it before mapping the window again.
+void waitUntilLetGo(QWidget* window);
+
+// Maps again a window that Qt shows but that is neither mapped nor managed: its mapping was
+// lost in the manager's handling of an earlier hide. Returns whether it did.
 bool remapIfLost(QWidget* window);
 
-// Waits (at most 200 ms) until the window manager has mapped a window that Qt has shown,
-// or has minimized it. Hidden before that, the window may be mapped all the same by the
-// manager's late handling of the show (mutter, even after it has marked the window as
-// managed). Call it before hiding the window.
-void waitUntilMapped(QWidget* window);
+// Watches, for waits::kLateMapWatch, for the server mapping a window that Qt has hidden,
+// and withdraws it again at once should that happen.
+void withdrawIfMappedLate(QWidget* window);
 
-// Withdraws again a window that Qt has hidden but that the server shows: a window hidden
-// before the manager got round to mapping it is mapped all the same by a manager that
-// handles the request late (mutter). Returns whether it did.
-bool withdrawIfStillMapped(QWidget* window);
-
-} // namespace platform
+} // namespace platform::wm

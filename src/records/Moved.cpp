@@ -6,7 +6,6 @@
 #include "platform/Screen.h"
 
 #include <QMouseEvent>
-#include <QShowEvent>
 
 namespace records {
 
@@ -18,14 +17,6 @@ TMoved::TMoved() : platform::Form(platform::FormBorder::None, true)
     // nor gives it the focus when it is shown or clicked.
     setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
-}
-
-void TMoved::showEvent(QShowEvent* event)
-{
-    // Sent before the window is mapped.
-    if (!event->spontaneous())
-        platform::Screen::keepOffTaskbar(this);
-    platform::Form::showEvent(event);
 }
 
 void TMoved::FormClick(QObject*)

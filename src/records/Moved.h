@@ -23,7 +23,6 @@ public:
     int placedTop() const { return placed_.y(); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -46,8 +46,7 @@ private:
 
 void TForm1::DesctClick(platform::MenuItem*)
 {
-    // A preview's timer left running would move the board once the style has changed.
-    Prev->Timer1->setEnabled(false);
+    Prev->StyleChanging();
     const core::CellGrid cells = ResizeCells();
     ClockAside clock(Chasi);
     hideAtOnce();
@@ -73,16 +72,15 @@ void TForm1::DesctClick(platform::MenuItem*)
     setBorder(platform::FormBorder::None);
     setCoversScreen(true);
     setClientSize(4 * TileWidth + 8, 4 * TileHeight + 8);
-    const QPoint place = centredOnScreen();
-    moveTo(place);
+    // Larger than the screen and partly off it: should a window manager map it elsewhere,
+    // it is put back once mapped.
+    moveTo(centredOnScreen());
 
     ResizeCells(cells);
     FitTileFonts();
     CutTiles(snapshot);
     Check();
     show();
-    // Larger than the screen and partly off it: a window manager may want it elsewhere.
-    keepPlaceAfterMapping(place);
     Previev->Visible = false;
     markStyle();
 }

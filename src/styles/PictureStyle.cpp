@@ -99,8 +99,7 @@ void TForm1::LoadClick(platform::MenuItem*)
 
 void TForm1::ApplyPicture(const QString& FileName)
 {
-    // A preview's timer left running would move the board once the style has changed.
-    Prev->Timer1->setEnabled(false);
+    Prev->StyleChanging();
     hide();
     Chasi->hide();
 

@@ -14,6 +14,14 @@ TPrev::TPrev() : platform::Form(platform::FormBorder::ToolWindow, true)
     OnClose = [this] { FormClose(); };
 }
 
+void TPrev::Begin()
+{
+    show();
+    Timer1->setEnabled(true);
+}
+
+void TPrev::StyleChanging() { Timer1->setEnabled(false); }
+
 void TPrev::Timer1Timer()
 {
     Timer1->setEnabled(false);
@@ -51,8 +59,7 @@ void TForm1::PrevievClick(platform::MenuItem*)
     Prev->moveTo(Left(), Top());
     if (Style != StylePicture)
         return;
-    Prev->show();
-    Prev->Timer1->setEnabled(true);
+    Prev->Begin();
     hide();
 }
 

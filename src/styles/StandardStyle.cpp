@@ -16,8 +16,7 @@ void TForm1::standartClick(platform::MenuItem*)
 {
     if (Style == StyleStandard)
         return;
-    // A preview's timer left running would move the board once the style has changed.
-    Prev->Timer1->setEnabled(false);
+    Prev->StyleChanging();
     Chasi->hide();
     const core::CellGrid cells = ResizeCells();
     Style = StyleStandard;

@@ -92,8 +92,6 @@ TEST_F(Keyboard, AnArrowSlidesTheTileOnItsFarSideIntoTheEmptyCellOrBeepsAtTheEdg
         EXPECT_EQ(moved, 1);
         EXPECT_TRUE(beeps().empty());
         EXPECT_EQ(chasi->Hod->caption(), QStringLiteral("1"));
-        EXPECT_EQ(app::ClickRow, c.fromRow);
-        EXPECT_EQ(app::ClickCol, c.fromCol);
     }
 }
 

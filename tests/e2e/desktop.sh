@@ -122,6 +122,10 @@ standard_board() { read -r CLIENT_X CLIENT_Y w h < <(win_geometry "$MAIN_WIN"); 
 wait_until 20 standard_board || fail "the standard board is $(win_geometry "$MAIN_WIN")"
 wait_until 20 main_on_screen || fail "the standard board is not on the screen"
 expect_centred "$MAIN_WIN" "the standard board after the desktop style"
+# Framed and movable again: no full-screen state left over from covering the screen.
+not_full_screen() { ! xprop -id "$MAIN_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+wait_until 3 not_full_screen || fail "the standard board is still full-screen: $(xprop -id "$MAIN_WIN" _NET_WM_STATE)"
+[ "$(frame_extents "$MAIN_WIN")" != "0 0 0 0" ] || fail "the standard board has no frame"
 read -r CLIENT_X CLIENT_Y _ _ < <(win_geometry "$MAIN_WIN")
 wait_for_board_drawn
 

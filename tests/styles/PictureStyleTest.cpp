@@ -190,3 +190,19 @@ TEST_F(PictureStyle, AFileThatCannotBeShownBeepsAndChangesNothing)
         form->ApplyPicture(savePicture(QStringLiteral("good.bmp"), gradient(640, 480)));
     }
 }
+
+// A rule such as centring, set while the board was shown, is spent once applied: the
+// place the player drags the board to afterwards is the board's own.
+TEST_F(PictureStyle, AFailedPictureLeavesADraggedBoardWhereThePlayerPutIt)
+{
+    form->ApplyPicture(savePicture(QStringLiteral("good.bmp"), gradient(640, 480)));
+    form->standartClick(form->standart);
+    const QPoint dragged(123, 45);
+    static_cast<QWidget*>(form)->move(dragged); // the window manager moving it for the player
+    ASSERT_EQ(form->outerPos(), dragged);
+
+    form->ApplyPicture(write(QStringLiteral("damaged.bmp"), QByteArray(5000, 'x')));
+    EXPECT_EQ(beeps(), std::vector<unsigned>{platform::MB_OK});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->outerPos(), dragged);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Every wait on the window manager, in one table: its bound and why it is waited for.
+// None of them spins an event loop. The two before a mapping block the GUI thread
+// briefly, polling the server, and only when there is something to wait for; the
+// others are timers or watches that run on the event loop's own turns.
+#include <chrono>
+
+namespace platform::waits {
+
+using std::chrono::milliseconds;
+
+// Blocks, before mapping a window hidden a moment ago, until the manager has let go of
+// it (WM_STATE withdrawn). Mapped again while the manager still holds it, a window is
+// withdrawn by the manager's late handling of the hide, or shown inside its old frame.
+// Managers take a few milliseconds; a busy mutter up to about 70.
+inline constexpr milliseconds kLetGoAfterHide{200};
+
+// Blocks, the first time a kind of window is shown, for the manager's answer to
+// _NET_REQUEST_FRAME_EXTENTS, so that the window is placed by its outer size at once.
+// Openbox answers within a millisecond or two, mutter's first answer can take a quarter
+// of a second; later windows of the kind use the answer kept. A manager that does not
+// list the request in _NET_SUPPORTED is not asked.
+inline constexpr milliseconds kFrameAnswer{400};
+
+// A timer, after each mapping: every kPlacePoll until the window is exposed and, for a
+// framed window, the manager has told its frame; then the window's place is checked once
+// and corrected should the manager have put it elsewhere (KWin tells a frame only after
+// mapping; a manager may move a window larger than the screen). Given up after kPlaceCheck.
+inline constexpr milliseconds kPlacePoll{10};
+inline constexpr milliseconds kPlaceCheck{500};
+
+// A timer, after each mapping of a window hidden before: a window that is by then neither
+// mapped nor managed lost its mapping to the manager's late handling of the hide, and
+// is mapped once more.
+inline constexpr milliseconds kLostMapping{150};
+
+// A watch of the server's events, after each hide: a map of the window the server reports
+// within this time, while the game holds the window hidden, comes from the manager's late
+// handling of the show (mutter maps a window it was asked to map even after the window was
+// withdrawn again), and the window is withdrawn again at once. No wait: the hide returns
+// at once.
+inline constexpr milliseconds kLateMapWatch{1500};
+
+} // namespace platform::waits
