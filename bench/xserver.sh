@@ -31,9 +31,11 @@ start_xserver() {
         mutter) HOME="$tmp" mutter --x11 --replace --sm-disable >"$tmp/wm.log" 2>&1 & ;;
         esac
         wm=$!
-        for _ in $(seq 200); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        for _ in $(seq 600); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
             sleep 0.05
         done
+        echo "$manager did not start: $(cat "$tmp/wm.log")" >&2
+        exit 1
     fi
 }

@@ -29,12 +29,10 @@ void setAboveOnMapping(QWidget* window, bool on);
 bool supports(const char* hint);
 
 // Whether the running manager is mutter or built on it (GNOME Shell, Cinnamon's Muffin).
-// The one place the game asks a manager's name: mutter does two things no hint tells of.
-// It keeps the top edge of every ordinary window on the screen, whatever place the window
-// asks for, but leaves a full-screen window of a fixed size larger than the screen where it
-// asks to be (KWin and openbox instead give a full-screen window the screen's size). And,
-// withdrawing a framed window, it leaves the client where its frame was without Qt
-// learning of it.
+// The one place the game asks a manager's name, for the one thing no hint tells of: mutter
+// keeps the top edge of every ordinary window on the screen, whatever place the window asks
+// for, but leaves a full-screen window of a fixed size larger than the screen where it asks
+// to be; KWin and openbox instead give a full-screen window the screen's size.
 bool managerIsMutter();
 
 // The frame the manager will put on this kind of window (its flags at its scale), in

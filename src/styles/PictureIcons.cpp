@@ -24,19 +24,19 @@ core::Rect boxFor(QSize picture)
 
 } // namespace
 
-QImage makePictureIcon(const QString& path, QRgb background)
+QImage makePictureIcon(const QString& path, QRgb background, std::stop_token stop)
 {
     platform::Picture picture;
     const auto drawSize = [](QSize natural) {
         const core::Rect box = boxFor(natural);
         return QSize(std::max(box.width, 1), std::max(box.height, 1));
     };
-    if (!picture.loadFromFile(path, drawSize))
+    if (!picture.loadFromFile(path, drawSize, stop))
         return {};
-    return pictureIcon(picture, background);
+    return pictureIcon(picture, background, std::move(stop));
 }
 
-QImage pictureIcon(const platform::Picture& picture, QRgb background)
+QImage pictureIcon(const platform::Picture& picture, QRgb background, std::stop_token stop)
 {
     if (picture.isEmpty())
         return {};
@@ -45,8 +45,11 @@ QImage pictureIcon(const platform::Picture& picture, QRgb background)
     const core::Rect box = boxFor(picture.size());
     if (box.width > 0 && box.height > 0) {
         QPainter painter(&icon);
-        picture.draw(painter, QRect(box.left, box.top, box.width, box.height));
+        picture.draw(painter, QRect(box.left, box.top, box.width, box.height), stop);
     }
+    // A metafile stopped midway would leave half a drawing.
+    if (stop.stop_requested())
+        return {};
     return icon;
 }
 
@@ -72,24 +75,21 @@ IconWorks::Make& IconWorks::makeForTests()
 }
 
 IconWorks::IconWorks(Place place, QObject* parent)
-    : QObject(parent), place_(std::move(place)), make_(makeForTests() ? makeForTests() : Make(&makePictureIcon)),
-      pool_(new QThreadPool)
+    : QObject(parent), place_(std::move(place)), make_(makeForTests() ? makeForTests() : Make(&makePictureIcon))
 {
     // One core stays free for the GUI thread, so the first showing of the board does
     // not wait for the decoding.
-    pool_->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
 }
 
 IconWorks::~IconWorks()
 {
     for (Pending& p : pending_)
         p.watcher->disconnect();
-    if (gaveUp_) {
-        // Jobs not started yet go; the one that would not finish keeps the pool.
-        pool_->clear();
-        return;
-    }
-    delete pool_;
+    // Jobs not started yet go, and the running ones stop; the pool's destructor waits
+    // for them.
+    pool_.clear();
+    stop_.request_stop();
 }
 
 void IconWorks::holdUntilPainted(QWidget* window)
@@ -120,7 +120,7 @@ void IconWorks::release()
 
 void IconWorks::run(QFutureWatcher<QImage>* watcher, const QString& path, QRgb background)
 {
-    watcher->setFuture(QtConcurrent::run(pool_, make_, path, background));
+    watcher->setFuture(QtConcurrent::run(&pool_, make_, path, background, stop_.get_token()));
 }
 
 void IconWorks::start(int index, const QString& path, QRgb background)
@@ -169,13 +169,23 @@ std::vector<int> IconWorks::finishWithin(std::chrono::milliseconds limit)
     std::vector<QFutureWatcher<QImage>*> heldBack;
     for (const Held& job : std::exchange(held_, {}))
         heldBack.push_back(job.watcher);
-    pool_->clear();
-    gaveUp_ = !pool_->waitForDone(static_cast<int>(limit.count()));
+    pool_.clear();
+    pool_.waitForDone(static_cast<int>(limit.count()));
+    std::vector<QFutureWatcher<QImage>*> ready;
+    for (const Pending& p : pending_) {
+        const bool wasHeld = std::find(heldBack.begin(), heldBack.end(), p.watcher) != heldBack.end();
+        if (!wasHeld && p.watcher->future().isFinished())
+            ready.push_back(p.watcher);
+    }
+    // The others would run on into the teardown of everything they use. A worker sees the
+    // stop between two rows of its picture or two pieces of its file, so this wait is short;
+    // once over, the pool's threads have ended.
+    stop_.request_stop();
+    pool_.waitForDone();
 
     std::vector<int> givenUp;
     for (const Pending& p : std::vector<Pending>(pending_)) {
-        const bool wasHeld = std::find(heldBack.begin(), heldBack.end(), p.watcher) != heldBack.end();
-        if (!wasHeld && p.watcher->future().isFinished()) {
+        if (std::find(ready.begin(), ready.end(), p.watcher) != ready.end()) {
             placeFinished(p.watcher);
             continue;
         }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stop_token>
 #include <vector>
 
 template <typename T>
@@ -24,12 +25,13 @@ namespace styles {
 
 // The icon of a picture file: `background` everywhere, the picture drawn stretched into
 // its icon box. Decodes a JPEG at the smallest DCT scale not below that box. Null when
-// the file cannot be decoded. Safe on any thread.
-QImage makePictureIcon(const QString& path, QRgb background);
+// the file cannot be decoded, or when `stop` was requested before the icon was done.
+// Safe on any thread.
+QImage makePictureIcon(const QString& path, QRgb background, std::stop_token stop = {});
 
 // The same from a picture already loaded (the one just applied to the board), so the
 // file is not decoded a second time. Null for an empty picture.
-QImage pictureIcon(const platform::Picture& picture, QRgb background);
+QImage pictureIcon(const platform::Picture& picture, QRgb background, std::stop_token stop = {});
 
 // A slot read back from the icon file: every pixel of its bottom-left pixel's colour
 // takes `background`, so a background saved under another colour scheme matches.
@@ -38,11 +40,13 @@ QImage recolourBackground(const QImage& slot, QRgb background);
 // Icons being made on worker threads, each for a place already reserved in the image
 // list. `place` runs on the GUI thread with the place and the icon (null when the
 // picture could not be decoded), once per icon: when it is ready, or at the latest in
-// finishAll() or finishWithin().
+// finishAll() or finishWithin(). No worker outlives this object: what is still being made
+// when it goes is stopped and waited for.
 class IconWorks : public QObject {
 public:
     using Place = std::function<void(int index, const QImage& icon)>;
-    using Make = std::function<QImage(const QString& path, QRgb background)>;
+    // `stop` is requested when the icon is no longer wanted; the maker then returns soon.
+    using Make = std::function<QImage(const QString& path, QRgb background, std::stop_token stop)>;
 
     IconWorks(Place place, QObject* parent);
     ~IconWorks() override;
@@ -58,7 +62,8 @@ public:
     void finishAll();
     // Waits at most `limit` for the icons being made and places those that are ready.
     // The rest are given up, and so are the icons still held back: their places are
-    // returned, and nothing waits for them again, not even the destructor.
+    // returned. The workers still making one are stopped, and every thread of the pool has
+    // ended when this returns.
     std::vector<int> finishWithin(std::chrono::milliseconds limit);
     bool busy() const { return !pending_.empty(); }
 
@@ -84,10 +89,8 @@ private:
 
     Place place_;
     Make make_;
-    // Not a member: once an icon is given up, its worker may never come back (a read
-    // from a hung file system), and the pool is left to it rather than waited for.
-    QThreadPool* pool_;
-    bool gaveUp_ = false;
+    std::stop_source stop_;
+    QThreadPool pool_;
     std::vector<Pending> pending_;
     bool holding_ = false;
     QPointer<QWidget> holdingFor_;

@@ -22,7 +22,8 @@ namespace app {
 namespace {
 
 constexpr int kFirstRecentIndex = 3;
-// How long the exit waits for icons still being made, after the store is written.
+// How long the exit waits for icons still being made, after the store is written, before
+// it stops them.
 constexpr std::chrono::milliseconds kIconWaitAtExit{1000};
 
 QRgb buttonFace()
@@ -113,8 +114,9 @@ void TForm1::iconForNewestEntry(const platform::Picture& picture)
 
 void TForm1::SaveIconFile()
 {
-    // Icons still being made get a short while. Those not ready by then are left out of
-    // the file, with every slot after them, and are made again at the next start.
+    // Icons still being made get a short while; then their workers are stopped. Those not
+    // ready by then are left out of the file, with every slot after them, and are made
+    // again at the next start.
     const std::vector<int> unfinished = IconWorks ? IconWorks->finishWithin(kIconWaitAtExit) : std::vector<int>();
     std::vector<int> iconNumbers;
     for (int i = kFirstRecentIndex; i < pict->Count(); ++i)

@@ -2,13 +2,17 @@
 # path of the built sdvigunki as its first argument.
 #
 # A test gets its own Xvfb (1024 x 768 x 24) on a free display, openbox (or E2E_WM), and a fresh
-# HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR in a temporary directory. Everything it
-# starts is stopped when the script exits, whatever the reason.
+# HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR in a temporary directory. Nothing of the
+# caller's desktop session reaches what it starts: the session bus is a private one of the
+# test's, and no display, Wayland socket, sound server or accessibility bus is the caller's
+# (see tests/support/test-session.sh). Everything it starts is stopped when the script
+# exits, whatever the reason.
 #
 # Positions come from xwininfo, pictures from `xwd -root` read by ImageMagick. Nothing
 # waits a fixed time: every wait polls for its condition until a deadline.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test-session.sh"
 
 GAME=${1:?usage: $0 path/to/sdvigunki}
 readonly GAME
@@ -27,6 +31,7 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    stop_session_bus
     if [ "$status" -ne 0 ] && [ -n "${E2E_KEEP:-}" ]; then
         echo "kept $E2E_DIR" >&2
     else
@@ -37,6 +42,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+
+enter_test_session "$E2E_DIR"
+# The game picks its platform itself, as when a player starts it.
+unset QT_QPA_PLATFORM
 
 # Reports a failure with what the game printed; with E2E_SHOTS set, the screen at that
 # moment is kept there as a PNG.
@@ -103,9 +112,9 @@ start_wm() {
 fresh_home() {
     local home
     home=$(mktemp -d "$E2E_DIR/home.XXXXXX")
-    mkdir -p "$home/.config" "$home/runtime"
-    chmod 700 "$home/runtime"
-    export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime"
+    mkdir -p "$home/.config"
+    export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
+    use_runtime_dir "$home/runtime"
 }
 
 setup_display() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The game in a Wayland session: weston's headless back end with XWayland, and a session
-# bus of its own on which no screenshot portal answers. Runs the test program given, a
-# Qt program of the game's windows, on XWayland.
+# The game in a Wayland session: weston's headless back end with XWayland, in a session of
+# the test's own (test-session.sh) whose private bus no screenshot portal answers on. Runs
+# the test program given, a Qt program of the game's windows, on XWayland.
 set -euo pipefail
+source "$(dirname "$0")/../support/test-session.sh"
 TEST=${1:?usage: $0 path/to/wayland_session_test}
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/sdv-wayland.XXXXXX")
@@ -11,12 +12,13 @@ weston_pid=""
 cleanup() {
     local status=$?
     [ -z "$weston_pid" ] || { kill "$weston_pid" 2>/dev/null || true; wait "$weston_pid" 2>/dev/null || true; }
+    stop_session_bus
     [ "$status" -eq 0 ] && rm -rf "$dir"
     exit "$status"
 }
 trap cleanup EXIT
 
-export XDG_RUNTIME_DIR="$dir" HOME="$dir"
+enter_test_session "$dir"
 weston --backend=headless-backend.so --xwayland --socket=sdv-wayland --width=1024 --height=768 \
     --idle-time=0 >"$dir/weston.log" 2>&1 &
 weston_pid=$!
@@ -32,4 +34,4 @@ done
 # The game asks for the xcb platform in a Wayland session, as here.
 export DISPLAY="$display" WAYLAND_DISPLAY=sdv-wayland XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=xcb
 export QT_QPA_FONTDIR=/usr/share/fonts/truetype
-dbus-run-session -- "$TEST" || { echo "weston's log:" >&2; sed 's/^/  /' "$dir/weston.log" >&2; exit 1; }
+"$TEST" || { echo "weston's log:" >&2; sed 's/^/  /' "$dir/weston.log" >&2; exit 1; }

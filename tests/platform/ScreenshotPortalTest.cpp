@@ -1,5 +1,6 @@
 // The screenshot portal, played by a stand-in on the private session bus this test runs
-// on (dbus-run-session): the picture it names is taken, every other answer gives none.
+// on (tests/support/test-session.sh): the picture it names is taken, every other answer
+// gives none.
 #include "platform/Screen.h"
 #include "platform/ScreenshotPortal.h"
 
@@ -74,7 +75,7 @@ class ScreenshotPortal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under tests/support/test-session.sh";
         bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("portal")));
         ASSERT_TRUE(bus_->registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal_));
         ASSERT_TRUE(bus_->registerService(kService));

@@ -16,9 +16,12 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include <future>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -435,7 +438,7 @@ TEST_F(RecentPictures, ANonFileInTheListIsHiddenGetsNoIconAndTheExitSavesEveryth
     EXPECT_EQ(form->PlayerName, QStringLiteral("Игрок"));
 }
 
-TEST_F(RecentPictures, AnIconNotReadyAtExitIsLeftOutAndMadeAgainAtTheNextStart)
+TEST_F(RecentPictures, AnIconNotReadyAtExitIsStoppedLeftOutAndMadeAgainAtTheNextStart)
 {
     const QString slow = picture(1);
     const QString quick = picture(2);
@@ -448,22 +451,33 @@ TEST_F(RecentPictures, AnIconNotReadyAtExitIsLeftOutAndMadeAgainAtTheNextStart)
     app::destroyWindows();
     QFile::remove(styles::iconFilePath());
 
-    // The slow picture's icon never comes while the game runs.
-    auto gate = std::make_shared<std::promise<void>>();
-    std::shared_future<void> opened = gate->get_future().share();
-    styles::IconWorks::makeForTests() = [slow, opened](const QString& path, QRgb background) {
-        if (path == slow)
-            opened.wait();
-        return styles::makePictureIcon(path, background);
+    // The slow picture's icon never comes on its own: its worker stops only when told to.
+    struct Worker {
+        std::atomic<pid_t> thread{0};
+        std::atomic<bool> stopped{false};
+    };
+    auto worker = std::make_shared<Worker>();
+    styles::IconWorks::makeForTests() = [slow, worker](const QString& path, QRgb background, std::stop_token stop) {
+        if (path != slow)
+            return styles::makePictureIcon(path, background, stop);
+        worker->thread = ::gettid();
+        while (!stop.stop_requested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        worker->stopped = true;
+        return QImage();
     };
     app::createWindows();
     form = app::Form1;
     form->LoadIconsAtStartUp();
     EXPECT_TRUE(QTest::qWaitFor([this] { return form->ImageList1.at(9).pixel(16, 16) != buttonFace(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([worker] { return worker->thread != 0; }, 5000));
 
     platform::guarded([this] { form->FormDestroy(); });
-    gate->set_value();
     styles::IconWorks::makeForTests() = nullptr;
+    // The exit stopped the worker and waited for it: no thread of the pool runs on into
+    // the teardown.
+    EXPECT_TRUE(worker->stopped);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/self/task/%1").arg(worker->thread.load())));
     const QImage strip = styles::readIconFile(styles::iconFilePath());
     ASSERT_EQ(strip.size(), QSize(32, 32)); // cut before the icon that was not ready
     EXPECT_EQ(strip, quickIcon);

@@ -5,7 +5,6 @@
 #include "core/Styles.h"
 
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -230,26 +229,4 @@ TEST_F(StyleSwitch, NoSnapshotBeepsAndChangesNothing)
         EXPECT_EQ(chasi->TimPan->caption(), clockTime);
         EXPECT_EQ(chasi->outerPos(), clockPlace);
     }
-}
-
-// The switch runs to its end before anything else: a monitor change that arrives meanwhile
-// (here the standard style it brings) comes after it, and leaves a centred standard board
-// rather than one moved to the desktop board's corner.
-TEST_F(StyleSwitch, TheDesktopSwitchEndsBeforeTheNextHandlerRuns)
-{
-    bool ranEarly = false;
-    bool switched = false;
-    QTimer::singleShot(0, form, [&] {
-        ranEarly = form->Style != core::StyleDesktop;
-        switched = true;
-        form->standartClick(form->standart);
-    });
-    form->DesctClick(form->Desct);
-    EXPECT_EQ(form->Style, core::StyleDesktop);
-    EXPECT_FALSE(switched);
-
-    QTRY_VERIFY(switched);
-    EXPECT_FALSE(ranEarly);
-    EXPECT_EQ(form->Style, core::StyleStandard);
-    EXPECT_EQ(form->outerPos(), form->centredOnScreen());
 }

@@ -7,8 +7,9 @@
 
 namespace platform::picture {
 
-void RasterContent::draw(QPainter& painter, const QRectF& target) const
+void RasterContent::draw(QPainter& painter, const QRectF& target, const std::stop_token& /*stop*/) const
 {
+    // One scaling of a picture already decoded: short enough to let run.
     const QRect whole = target.toAlignedRect();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -25,12 +26,12 @@ void RasterContent::draw(QPainter& painter, const QRectF& target) const
     painter.restore();
 }
 
-void MetafileContent::draw(QPainter& painter, const QRectF& target) const
+void MetafileContent::draw(QPainter& painter, const QRectF& target, const std::stop_token& stop) const
 {
     if (kind_ == MetafileKind::Emf)
-        playEmf(bytes_, painter, target);
+        playEmf(bytes_, painter, target, stop);
     else
-        playWmf(bytes_, painter, target);
+        playWmf(bytes_, painter, target, stop);
 }
 
 } // namespace platform::picture

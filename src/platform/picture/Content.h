@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QSize>
 
+#include <stop_token>
+
 class QPainter;
 
 namespace platform::picture {
@@ -14,7 +16,8 @@ class Content {
 public:
     virtual ~Content() = default;
     virtual QSize naturalSize() const = 0;
-    virtual void draw(QPainter& painter, const QRectF& target) const = 0;
+    // stop: requested from another thread, it cuts a metafile's playing short.
+    virtual void draw(QPainter& painter, const QRectF& target, const std::stop_token& stop) const = 0;
 };
 
 // A raster picture. The image may be smaller than the natural size when it was decoded
@@ -23,7 +26,7 @@ class RasterContent final : public Content {
 public:
     RasterContent(QImage image, QSize natural) : image_(std::move(image)), natural_(natural) {}
     QSize naturalSize() const override { return natural_; }
-    void draw(QPainter& painter, const QRectF& target) const override;
+    void draw(QPainter& painter, const QRectF& target, const std::stop_token& stop) const override;
     const QImage& image() const { return image_; }
 
 private:
@@ -39,7 +42,7 @@ public:
     MetafileContent(QByteArray bytes, MetafileKind kind, QSize natural)
         : bytes_(std::move(bytes)), kind_(kind), natural_(natural) {}
     QSize naturalSize() const override { return natural_; }
-    void draw(QPainter& painter, const QRectF& target) const override;
+    void draw(QPainter& painter, const QRectF& target, const std::stop_token& stop) const override;
 
 private:
     QByteArray bytes_;

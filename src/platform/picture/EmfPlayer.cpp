@@ -183,7 +183,7 @@ QBrush hatchBrush(std::uint32_t hatch, QColor colour)
 class EmfPlayer {
 public:
     EmfPlayer(Context& dc) : dc_(dc) {}
-    void play(const QByteArray& bytes);
+    void play(const QByteArray& bytes, const std::stop_token& stop);
 
 private:
     void record(std::uint32_t type, const RecordView& r);
@@ -212,12 +212,12 @@ private:
     Object stock_;
 };
 
-void EmfPlayer::play(const QByteArray& bytes)
+void EmfPlayer::play(const QByteArray& bytes, const std::stop_token& stop)
 {
     const char* data = bytes.constData();
     const std::size_t size = std::size_t(bytes.size());
     std::size_t at = 0;
-    while (size - at >= 8) {
+    while (size - at >= 8 && !stop.stop_requested()) {
         const RecordView head(data + at, size - at);
         const std::uint32_t type = head.u32(0), length = head.u32(4);
         if (length < 8 || length % 4 || length > size - at)
@@ -517,7 +517,7 @@ std::optional<QSize> emfNaturalSize(const QByteArray& bytes)
     return size;
 }
 
-void playEmf(const QByteArray& bytes, QPainter& painter, const QRectF& target)
+void playEmf(const QByteArray& bytes, QPainter& painter, const QRectF& target, const std::stop_token& stop)
 {
     const auto header = readHeader(bytes);
     if (!header || header->device.isEmpty() || header->millimetres.isEmpty())
@@ -533,7 +533,7 @@ void playEmf(const QByteArray& bytes, QPainter& painter, const QRectF& target)
     const double sx = target.width() / frame.width(), sy = target.height() / frame.height();
     const QTransform deviceToTarget(sx, 0, 0, sy, target.left() - frame.left() * sx, target.top() - frame.top() * sy);
     Context dc(painter, target, deviceToTarget, gdi::Device{QSizeF(header->device), QSizeF(header->millimetres)});
-    EmfPlayer(dc).play(bytes);
+    EmfPlayer(dc).play(bytes, stop);
 }
 
 } // namespace platform::picture

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <optional>
+#include <stop_token>
 
 class QPainter;
 
@@ -15,6 +16,7 @@ std::optional<QSize> emfNaturalSize(const QByteArray& bytes);
 
 // Plays the records with QPainter, mapping the picture frame onto target. Each record is
 // bounds-checked by libuemf before use; playing stops at the first record that fails.
-void playEmf(const QByteArray& bytes, QPainter& painter, const QRectF& target);
+// A `stop` requested from another thread ends the playing before the next record.
+void playEmf(const QByteArray& bytes, QPainter& painter, const QRectF& target, const std::stop_token& stop = {});
 
 } // namespace platform::picture

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,6 +12,9 @@
 namespace platform {
 
 namespace {
+
+// Small enough that a stop is seen within a moment even on a slow network folder.
+constexpr qsizetype kReadPiece = 1 << 20;
 
 class Descriptor {
 public:
@@ -36,7 +40,7 @@ bool isRegularFile(const QString& path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, std::stop_token stop)
 {
     if (path.isEmpty())
         return std::nullopt;
@@ -48,7 +52,10 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
     QByteArray data(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < data.size()) {
-        const ssize_t n = ::read(fd.get(), data.data() + got, static_cast<size_t>(data.size() - got));
+        if (stop.stop_requested())
+            return std::nullopt;
+        const qsizetype piece = std::min(data.size() - got, kReadPiece);
+        const ssize_t n = ::read(fd.get(), data.data() + got, static_cast<size_t>(piece));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <stop_token>
 
 namespace platform {
 
@@ -14,8 +15,9 @@ bool isRegularFile(const QString& path);
 
 // The whole content of the regular file at `path`, when it holds at most `maxBytes`;
 // nothing for anything else. Opened without blocking and checked on the open
-// descriptor, so a file swapped for a pipe after a check cannot block either.
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
+// descriptor, so a file swapped for a pipe after a check cannot block either. Read a
+// piece at a time; nothing once `stop` is requested, so a slow disk holds no one up.
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, std::stop_token stop = {});
 
 // Makes `folder` and each missing folder above it with mode 0700, as the player's
 // own. Empty text on success, else what went wrong.

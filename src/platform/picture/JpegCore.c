@@ -15,6 +15,8 @@ struct sdv_jpeg {
     jmp_buf escape;
     unsigned max_scans;
     long long max_memory;
+    int (*should_stop)(void* context);
+    void* stop_context;
     int created;
     int header_read;
     int is_cmyk;
@@ -39,9 +41,13 @@ static void on_message(j_common_ptr cinfo, int level)
     cinfo->err->num_warnings++;
 }
 
+/* libjpeg calls this before each row it hands out and after each step of reading the whole
+   of a multi-scan file: the places where a decode can be given up. */
 static void on_progress(j_common_ptr cinfo)
 {
     struct sdv_jpeg* jpeg = (struct sdv_jpeg*)cinfo->client_data;
+    if (jpeg->should_stop && jpeg->should_stop(jpeg->stop_context))
+        longjmp(jpeg->escape, 1);
     if (cinfo->is_decompressor) {
         j_decompress_ptr d = (j_decompress_ptr)cinfo;
         if (d->input_scan_number > 0 && (unsigned)d->input_scan_number > jpeg->max_scans)
@@ -79,6 +85,12 @@ void sdv_jpeg_destroy(sdv_jpeg* jpeg)
     if (jpeg->created)
         jpeg_destroy_decompress(&jpeg->cinfo);
     free(jpeg);
+}
+
+void sdv_jpeg_set_stop(sdv_jpeg* jpeg, int (*should_stop)(void* context), void* context)
+{
+    jpeg->should_stop = should_stop;
+    jpeg->stop_context = context;
 }
 
 int sdv_jpeg_read_header(sdv_jpeg* jpeg, const unsigned char* data, size_t size, sdv_jpeg_header* header)

@@ -27,6 +27,10 @@ typedef struct sdv_jpeg_header {
 sdv_jpeg* sdv_jpeg_create(unsigned max_scans, long long max_memory);
 void sdv_jpeg_destroy(sdv_jpeg* jpeg);
 
+/* From then on, decoding asks should_stop(context) between rows and between the steps of
+   reading a multi-scan file, and fails as soon as it answers non-zero. */
+void sdv_jpeg_set_stop(sdv_jpeg* jpeg, int (*should_stop)(void* context), void* context);
+
 /* Reads the markers up to the first scan. Returns 1 on success. The data must outlive the handle. */
 int sdv_jpeg_read_header(sdv_jpeg* jpeg, const unsigned char* data, size_t size, sdv_jpeg_header* header);
 

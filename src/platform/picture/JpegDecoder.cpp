@@ -38,6 +38,11 @@ QImage orient(const QImage& image, int orientation)
 // instead: 4M blocks, some 180 megapixels as cameras sample colour, far beyond any real one.
 inline constexpr long long kMaxArithmeticBlocks = 1LL << 22;
 
+int stopRequested(void* token)
+{
+    return static_cast<const std::stop_token*>(token)->stop_requested() ? 1 : 0;
+}
+
 bool tooCostlyForItsData(const sdv_jpeg_header& header, qsizetype fileBytes)
 {
     return header.arithmetic ? header.blocks > kMaxArithmeticBlocks : header.blocks > 8LL * fileBytes;
@@ -55,11 +60,14 @@ int jpegScaleFor(QSize stored, QSize wanted)
     return 8;
 }
 
-std::shared_ptr<const RasterContent> decodeJpeg(const QByteArray& data, const DrawSizeFunction& drawSize)
+std::shared_ptr<const RasterContent> decodeJpeg(const QByteArray& data, const DrawSizeFunction& drawSize,
+                                                std::stop_token stop)
 {
     JpegHandle jpeg(sdv_jpeg_create(kMaxProgressiveScans, kMaxDecodeBytes));
     if (!jpeg)
         return nullptr;
+    if (stop.stop_possible())
+        sdv_jpeg_set_stop(jpeg.get(), &stopRequested, &stop);
     sdv_jpeg_header header{};
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     if (!sdv_jpeg_read_header(jpeg.get(), bytes, std::size_t(data.size()), &header))

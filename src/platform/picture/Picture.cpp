@@ -24,11 +24,11 @@ std::shared_ptr<const picture::Content> rasterOf(QImage image)
 }
 
 std::shared_ptr<const picture::Content> decode(const QByteArray& data, const QString& extension,
-                                               const Picture::DrawSize& drawSize)
+                                               const Picture::DrawSize& drawSize, std::stop_token stop)
 {
     const QString ext = extension.toLower();
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
-        return picture::decodeJpeg(data, drawSize);
+        return picture::decodeJpeg(data, drawSize, std::move(stop));
     if (ext == QLatin1String("bmp"))
         return rasterOf(picture::decodeBmp(data));
     if (ext == QLatin1String("ico"))
@@ -48,22 +48,25 @@ std::shared_ptr<const picture::Content> decode(const QByteArray& data, const QSt
 
 } // namespace
 
-bool Picture::loadFromFile(const QString& path, const DrawSize& drawSize)
+bool Picture::loadFromFile(const QString& path, const DrawSize& drawSize, std::stop_token stop)
 {
     clear();
-    const std::optional<QByteArray> data = readRegularFile(path, picture::kMaxFileBytes);
+    const std::optional<QByteArray> data = readRegularFile(path, picture::kMaxFileBytes, stop);
     if (!data)
         return false;
-    return loadFromData(*data, QFileInfo(path).suffix(), drawSize);
+    return loadFromData(*data, QFileInfo(path).suffix(), drawSize, std::move(stop));
 }
 
-bool Picture::loadFromData(const QByteArray& data, const QString& extension, const DrawSize& drawSize)
+bool Picture::loadFromData(const QByteArray& data, const QString& extension, const DrawSize& drawSize,
+                           std::stop_token stop)
 {
     clear();
-    if (data.isEmpty() || data.size() > picture::kMaxFileBytes)
+    if (data.isEmpty() || data.size() > picture::kMaxFileBytes || stop.stop_requested())
         return false;
-    auto content = decode(data, extension, drawSize);
-    if (!content || content->naturalSize().width() <= 0 || content->naturalSize().height() <= 0)
+    auto content = decode(data, extension, drawSize, stop);
+    // Qt's readers cannot be stopped midway: their result is dropped instead.
+    if (!content || stop.stop_requested() || content->naturalSize().width() <= 0 ||
+        content->naturalSize().height() <= 0)
         return false;
     content_ = std::move(content);
     return true;
@@ -79,10 +82,10 @@ int Picture::height() const { return content_ ? content_->naturalSize().height()
 
 QSize Picture::size() const { return content_ ? content_->naturalSize() : QSize(); }
 
-void Picture::draw(QPainter& painter, const QRect& target) const
+void Picture::draw(QPainter& painter, const QRect& target, std::stop_token stop) const
 {
     if (content_ && !target.isEmpty())
-        content_->draw(painter, QRectF(target));
+        content_->draw(painter, QRectF(target), stop);
 }
 
 QImage Picture::render(QSize size) const

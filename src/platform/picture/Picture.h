@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 class QByteArray;
 class QPainter;
@@ -27,10 +28,13 @@ public:
     // can be decoded at the smallest DCT scale not below it. Default: the natural size.
     // Returns false on any failure (unknown extension, unreadable/damaged file, width or height 0,
     // over the memory/scan limits); the picture is then empty.
-    bool loadFromFile(const QString& path, const DrawSize& drawSize = {});
+    // stop: another thread may request it to cut the work short, between rows of a JPEG and
+    // pieces of the file; the load then fails.
+    bool loadFromFile(const QString& path, const DrawSize& drawSize = {}, std::stop_token stop = {});
 
     // The same from bytes already in memory; extension as in a file name, without the dot.
-    bool loadFromData(const QByteArray& data, const QString& extension, const DrawSize& drawSize = {});
+    bool loadFromData(const QByteArray& data, const QString& extension, const DrawSize& drawSize = {},
+                      std::stop_token stop = {});
 
     void clear();
     bool isEmpty() const;
@@ -38,8 +42,9 @@ public:
     int height() const;
     QSize size() const;
 
-    // Stretched into target, smoothly; a metafile is played into target.
-    void draw(QPainter& painter, const QRect& target) const;
+    // Stretched into target, smoothly; a metafile is played into target, record by record
+    // until `stop` is requested.
+    void draw(QPainter& painter, const QRect& target, std::stop_token stop = {}) const;
 
     // Drawn stretched into a new image of that size (ARGB32 premultiplied, transparent where
     // a metafile leaves the background untouched).

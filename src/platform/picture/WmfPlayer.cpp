@@ -466,7 +466,7 @@ std::optional<QSize> wmfNaturalSize(const QByteArray& bytes)
     return natural;
 }
 
-void playWmf(const QByteArray& bytes, QPainter& painter, const QRectF& target)
+void playWmf(const QByteArray& bytes, QPainter& painter, const QRectF& target, const std::stop_token& stop)
 {
     const auto layout = readLayout(bytes);
     if (!layout)
@@ -499,7 +499,9 @@ void playWmf(const QByteArray& bytes, QPainter& painter, const QRectF& target)
     dc.setViewportExt(frame);
     WmfPlayer player(dc, layout->objects);
     forEachRecord(bytes, layout->recordsAt,
-                  [&](std::uint8_t function, const RecordView& r) { return player.record(function, r); });
+                  [&](std::uint8_t function, const RecordView& r) {
+                      return !stop.stop_requested() && player.record(function, r);
+                  });
 }
 
 } // namespace platform::picture

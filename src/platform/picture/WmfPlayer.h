@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <optional>
+#include <stop_token>
 
 class QPainter;
 
@@ -17,6 +18,7 @@ std::optional<QSize> wmfNaturalSize(const QByteArray& bytes);
 // Plays the records with QPainter into target, which the frame fills: the placeable box, or else
 // the first window extent. The records' window, viewport and mapping modes place shapes in it.
 // Every record passes libuemf's size check before use; playing stops at the first that fails.
-void playWmf(const QByteArray& bytes, QPainter& painter, const QRectF& target);
+// A `stop` requested from another thread ends the playing before the next record.
+void playWmf(const QByteArray& bytes, QPainter& painter, const QRectF& target, const std::stop_token& stop = {});
 
 } // namespace platform::picture

@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <stop_token>
+
 using picture_test::Files;
 using platform::Picture;
 
@@ -47,6 +49,38 @@ TEST(PictureFailure, EachKindOfFailureIsReportedAndLeavesThePictureEmpty)
     Picture picture;
     EXPECT_FALSE(picture.loadFromFile(files.path("missing.jpg")));
     EXPECT_FALSE(picture.loadFromFile(files.path(".")));
+}
+
+// A load stopped from another thread (a recent picture's icon, at the exit) fails like a
+// damaged file: at once when stopped before it starts, and between the rows of a JPEG.
+TEST(PictureFailure, AStoppedLoadFails)
+{
+    Files files;
+    files.save("source.ppm", picture_test::quadrants(64, 64));
+    picture_test::run("cjpeg", {"-outfile", files.path("baseline.jpg"), files.path("source.ppm")});
+    picture_test::run("cjpeg", {"-progressive", "-outfile", files.path("progressive.jpg"), files.path("source.ppm")});
+    files.save("picture.bmp", picture_test::quadrants(64, 64));
+    for (const char* name : {"baseline.jpg", "progressive.jpg", "picture.bmp"}) {
+        SCOPED_TRACE(name);
+        Picture picture;
+        std::stop_source stop;
+        ASSERT_TRUE(picture.loadFromFile(files.path(name), {}, stop.get_token()));
+        stop.request_stop();
+        EXPECT_FALSE(picture.loadFromFile(files.path(name), {}, stop.get_token()));
+        EXPECT_TRUE(picture.isEmpty());
+    }
+    for (const char* name : {"baseline.jpg", "progressive.jpg"}) {
+        SCOPED_TRACE(name);
+        // Stopped once the header is read, before the first row.
+        std::stop_source stop;
+        const auto stopNow = [&stop](QSize natural) {
+            stop.request_stop();
+            return natural;
+        };
+        Picture picture;
+        EXPECT_FALSE(picture.loadFromFile(files.path(name), stopNow, stop.get_token()));
+        EXPECT_TRUE(picture.isEmpty());
+    }
 }
 
 TEST(PictureFailure, BmpWithoutTheRowsItStatesIsRefused)

@@ -2,10 +2,12 @@
 
 #include "platform/picture/Picture.h"
 
+#include <QPainter>
 #include <QtEndian>
 
 #include <array>
 #include <initializer_list>
+#include <stop_token>
 #include <string>
 #include <utility>
 
@@ -464,6 +466,28 @@ TEST(PictureMetafile, WmfPlaceableShapesBitmapAndText)
     EXPECT_EQ(image.pixelColor(150, 150), QColor(Qt::green));
     EXPECT_EQ(image.pixelColor(150, 90).alpha(), 0);
     EXPECT_TRUE(hasDarkPixel(image, QRect(110, 5, 80, 60)));
+}
+
+// A playing stopped from another thread (a recent picture's icon, at the exit) draws no
+// record after the stop.
+TEST(PictureMetafile, AStoppedPlayingDrawsNothingMore)
+{
+    for (const auto& [bytes, extension] :
+         {std::pair(shapesEmf(), "emf"), std::pair(wmfFile(shapesWmf(), 3, true), "wmf")}) {
+        SCOPED_TRACE(extension);
+        Picture picture;
+        ASSERT_TRUE(picture.loadFromData(bytes, QString::fromLatin1(extension)));
+        std::stop_source stop;
+        stop.request_stop();
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        picture.draw(painter, image.rect(), stop.get_token());
+        painter.end();
+        QImage untouched(image.size(), image.format());
+        untouched.fill(Qt::transparent);
+        EXPECT_EQ(image, untouched);
+    }
 }
 
 TEST(PictureMetafile, WmfWithoutPlaceableHeaderTakesItsSizeFromTheWindow)

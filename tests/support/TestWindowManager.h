@@ -1,0 +1,152 @@
+#pragma once
+// A small window manager of a test's own, on a real X server: it records what every map
+// request found. Include it after Qt's headers: Xlib's macros clash with Qt's names.
+#include <QPoint>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+// FormBorder::None, not Xlib's.
+#undef None
+
+namespace sdvtest {
+
+// A window manager on a connection of its own. It maps what it is asked to map (or, when
+// lazy, holds the requests until told), grants every configure request, marks a managed
+// window in WM_STATE and takes the mark and the states off a window it withdraws. Like
+// mutter, it keeps the full-screen state a window asks for and writes it back once mapped.
+class TestManager {
+public:
+    explicit TestManager(const char* name)
+    {
+        display_ = XOpenDisplay(nullptr);
+        root_ = DefaultRootWindow(display_);
+        XSelectInput(display_, root_, SubstructureRedirectMask | SubstructureNotifyMask);
+        check_ = XCreateSimpleWindow(display_, root_, -1, -1, 1, 1, 0, 0, 0);
+        for (Window w : {root_, check_}) {
+            XChangeProperty(display_, w, atom("_NET_SUPPORTING_WM_CHECK"), XA_WINDOW, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(&check_), 1);
+        }
+        XChangeProperty(display_, check_, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(name), static_cast<int>(strlen(name)));
+        Atom supported[] = {atom("_NET_WM_STATE"), atom("_NET_WM_STATE_FULLSCREEN"), atom("_NET_SUPPORTING_WM_CHECK")};
+        XChangeProperty(display_, root_, atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(supported), 3);
+        XSync(display_, False);
+    }
+    ~TestManager()
+    {
+        XDeleteProperty(display_, root_, atom("_NET_SUPPORTING_WM_CHECK"));
+        XDeleteProperty(display_, root_, atom("_NET_SUPPORTED"));
+        XCloseDisplay(display_);
+    }
+
+    struct Mapping {
+        QPoint at; // where the window stood when it asked
+        bool fullScreen;
+    };
+
+    void setLazy(bool lazy) { lazy_ = lazy; }
+    // What every map request of a window found, in order.
+    const std::vector<Mapping>& requests(Window w) { return requests_[w]; }
+    // When withdrawing a window, leaves it at the screen's corner, as a manager that kept it
+    // in a frame may, without the game's connection having read that yet.
+    void setLeaveAtCornerOnWithdraw(bool on) { leaveAtCorner_ = on; }
+
+    // Handles every request and notice that has come.
+    void pump()
+    {
+        XSync(display_, False);
+        while (XPending(display_)) {
+            XEvent e;
+            XNextEvent(display_, &e);
+            if (e.type == MapRequest) {
+                const Window w = e.xmaprequest.window;
+                XWindowAttributes a{};
+                XGetWindowAttributes(display_, w, &a);
+                Window child = 0;
+                int x = 0, y = 0;
+                XTranslateCoordinates(display_, w, root_, 0, 0, &x, &y, &child);
+                requests_[w].push_back({QPoint(x, y), hasState(w, "_NET_WM_STATE_FULLSCREEN")});
+                if (lazy_)
+                    held_.push_back(w);
+                else
+                    map(w);
+            } else if (e.type == ConfigureRequest) {
+                XWindowChanges c{};
+                c.x = e.xconfigurerequest.x;
+                c.y = e.xconfigurerequest.y;
+                c.width = e.xconfigurerequest.width;
+                c.height = e.xconfigurerequest.height;
+                XConfigureWindow(display_, e.xconfigurerequest.window,
+                                 e.xconfigurerequest.value_mask & (CWX | CWY | CWWidth | CWHeight), &c);
+            } else if (e.type == UnmapNotify) {
+                withdraw(e.xunmap.window);
+            }
+        }
+        XSync(display_, False);
+    }
+    // Maps, late, what a lazy manager held.
+    void mapHeld()
+    {
+        for (Window w : std::exchange(held_, {}))
+            map(w);
+        XSync(display_, False);
+    }
+
+private:
+    Atom atom(const char* name) { return XInternAtom(display_, name, False); }
+
+    bool hasState(Window w, const char* state)
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool found = false;
+        if (XGetWindowProperty(display_, w, atom("_NET_WM_STATE"), 0, 64, False, XA_ATOM, &type, &format, &count,
+                               &after, &data) == Success && data && format == 32) {
+            const auto* atoms = reinterpret_cast<const Atom*>(data);
+            found = std::find(atoms, atoms + count, atom(state)) != atoms + count;
+        }
+        if (data)
+            XFree(data);
+        return found;
+    }
+
+    void map(Window w)
+    {
+        long state[] = {1, 0}; // NormalState, no icon window
+        XChangeProperty(display_, w, atom("WM_STATE"), atom("WM_STATE"), 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(state), 2);
+        if (hasState(w, "_NET_WM_STATE_FULLSCREEN")) {
+            Atom fullScreen = atom("_NET_WM_STATE_FULLSCREEN");
+            XChangeProperty(display_, w, atom("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(&fullScreen), 1);
+        }
+        XMapWindow(display_, w);
+    }
+
+    void withdraw(Window w)
+    {
+        XDeleteProperty(display_, w, atom("WM_STATE"));
+        XDeleteProperty(display_, w, atom("_NET_WM_STATE"));
+        if (leaveAtCorner_)
+            XMoveWindow(display_, w, 0, 0);
+    }
+
+    Display* display_;
+    Window root_;
+    Window check_;
+    bool lazy_ = false;
+    bool leaveAtCorner_ = false;
+    std::vector<Window> held_;
+    std::map<Window, std::vector<Mapping>> requests_;
+};
+
+} // namespace sdvtest
