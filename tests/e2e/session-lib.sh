@@ -11,24 +11,13 @@
 # is stopped by its process group when the script exits.
 
 set -euo pipefail
+# Beside this file in the source tree, and in the session's folder once copied there.
+source "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 
 readonly SESSION_USER=sdv-e2e
 # Seconds a session may last at most, whatever becomes of the script that started it:
 # timeout stops its whole process group then. Within the test's own bound in CMake.
 readonly SESSION_LIMIT=200
-
-note() { echo "-- [${SECONDS}s] $*"; }
-
-# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
-wait_until() {
-    local limit=$1
-    shift
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
 
 # ---------------------------------------------------------------- the caller's side
 
@@ -42,7 +31,9 @@ session_outer() {
     SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/sdv-session.XXXXXX")
     chmod 755 "$SESSION_DIR"
     cp "$test" "$SESSION_DIR/test"
-    cp "$script" "$(dirname "$script")/session-lib.sh" "$SESSION_DIR/"
+    local here
+    here=$(dirname "$script")
+    cp "$script" "$here/session-lib.sh" "$here/waits.sh" "$here/../support/test-session.sh" "$SESSION_DIR/"
     mkdir -p "$SESSION_DIR/shots"
     local as_user=()
     if [ "$(id -u)" -eq 0 ]; then
@@ -101,12 +92,13 @@ session_ended() { ! kill -0 -- "-$SESSION_PGID" 2>/dev/null; }
 session_inside() {
     SESSION_DIR=$1
     cd "$SESSION_DIR"
-    mkdir -p home/.config home/.local/share home/.cache run tmp services logs
-    chmod 700 run
+    source ./test-session.sh
+    leave_caller_session
+    mkdir -p home/.config home/.local/share home/.cache tmp logs bus/services system-bus/services
     export HOME="$SESSION_DIR/home" XDG_CONFIG_HOME="$SESSION_DIR/home/.config" \
         XDG_DATA_HOME="$SESSION_DIR/home/.local/share" XDG_CACHE_HOME="$SESSION_DIR/home/.cache" \
-        XDG_RUNTIME_DIR="$SESSION_DIR/run" TMPDIR="$SESSION_DIR/tmp" \
-        XDG_CURRENT_DESKTOP=$2 XDG_SESSION_TYPE=wayland SDV_SHOTS="$SESSION_DIR/shots"
+        TMPDIR="$SESSION_DIR/tmp" XDG_CURRENT_DESKTOP=$2 XDG_SESSION_TYPE=wayland SDV_SHOTS="$SESSION_DIR/shots"
+    use_runtime_dir "$SESSION_DIR/run"
 }
 
 # Prints LOG files of the session, indented, each under its name.
@@ -121,52 +113,32 @@ show_logs() {
 
 session_fail() {
     echo "FAIL: $*" >&2
-    show_logs "$SESSION_DIR"/logs/*.log
+    show_logs "$SESSION_DIR"/logs/*.log "$SESSION_DIR"/*bus/bus.log
     exit 1
-}
-
-# bus_config TYPE SOCKET SERVICE_DIR: a bus configuration that lets everything through
-# (the bus is the test's alone) and activates only the services of SERVICE_DIR.
-bus_config() {
-    cat <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>$1</type>
-  <listen>unix:path=$2</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$3</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
 }
 
 # service NAME PROGRAM: a D-Bus service of the session bus, started from /usr/libexec.
 service() {
-    printf '[D-BUS Service]\nName=%s\nExec=/usr/libexec/%s\n' "$1" "$2" >"$SESSION_DIR/services/$1.service"
+    printf '[D-BUS Service]\nName=%s\nExec=/usr/libexec/%s\n' "$1" "$2" >"$SESSION_DIR/bus/services/$1.service"
 }
 
-# Starts the system bus and the session bus, the portal and the back ends given as
-# NAME=PROGRAM on the session bus.
+# Starts the session bus (test-session.sh's private one) with the portal and the back
+# ends given as NAME=PROGRAM, and a system bus of the same private kind: nothing on it
+# but what the session's programs offer there. The portals the bus starts write to its log.
 start_buses() {
-    local entry
+    local entry address=""
     service org.freedesktop.portal.Desktop xdg-desktop-portal
     service org.freedesktop.impl.portal.PermissionStore xdg-permission-store
     for entry in "$@"; do service "${entry%%=*}" "${entry#*=}"; done
-    mkdir -p "$SESSION_DIR/system-services"
-    bus_config system "$SESSION_DIR/run/system_bus_socket" "$SESSION_DIR/system-services" >"$SESSION_DIR/system.conf"
-    bus_config session "$SESSION_DIR/run/bus" "$SESSION_DIR/services" >"$SESSION_DIR/session.conf"
-    export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$SESSION_DIR/run/system_bus_socket"
-    export DBUS_SESSION_BUS_ADDRESS="unix:path=$SESSION_DIR/run/bus"
-    dbus-daemon --config-file="$SESSION_DIR/system.conf" --nofork >"$SESSION_DIR/logs/system-bus.log" 2>&1 &
-    # The portals the session bus starts write here.
-    dbus-daemon --config-file="$SESSION_DIR/session.conf" --nofork >"$SESSION_DIR/logs/session-bus.log" 2>&1 &
-    buses_up() { [ -S "$SESSION_DIR/run/bus" ] && [ -S "$SESSION_DIR/run/system_bus_socket" ]; }
-    wait_until 20 buses_up || session_fail "the buses did not start"
+    start_session_bus "$SESSION_DIR/bus" || session_fail "the session bus did not start"
+    sed -e 's|<type>session</type>|<type>system</type>|' -e "s|$SESSION_DIR/bus|$SESSION_DIR/system-bus|g" \
+        "$SESSION_DIR/bus/bus.conf" >"$SESSION_DIR/system-bus/bus.conf"
+    mkfifo "$SESSION_DIR/system-bus/address"
+    dbus-daemon --config-file="$SESSION_DIR/system-bus/bus.conf" --nofork --nopidfile --print-address=9 \
+        9>"$SESSION_DIR/system-bus/address" </dev/null >"$SESSION_DIR/system-bus/bus.log" 2>&1 &
+    read -r -t 20 address <"$SESSION_DIR/system-bus/address" || true
+    [ -n "$address" ] || session_fail "the system bus did not start"
+    export DBUS_SYSTEM_BUS_ADDRESS=$address
 }
 
 # Tells the session bus the variables the portals it starts need: the displays.
