@@ -16,8 +16,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 
 readonly SESSION_USER=sdv-e2e
 # Seconds a session may last at most, whatever becomes of the script that started it:
-# timeout stops its whole process group then. Within the test's own bound in CMake.
-readonly SESSION_LIMIT=200
+# timeout stops its whole process group then. Within the test's own bound in CMake;
+# E2E_SESSION_LIMIT shortens it to see what a stopped session reports.
+readonly SESSION_LIMIT=${E2E_SESSION_LIMIT:-200}
 
 # ---------------------------------------------------------------- the caller's side
 
@@ -67,6 +68,11 @@ session_outer_cleanup() {
         kill -TERM -- "-$SESSION_PGID" 2>/dev/null || true
         wait_until 5 session_ended || kill -KILL -- "-$SESSION_PGID" 2>/dev/null || true
     fi
+    # Stopped by timeout, the session could say nothing itself.
+    if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+        echo "FAIL: the session ran past ${SESSION_LIMIT}s" >&2
+        show_logs "$SESSION_DIR"/logs/*.log "$SESSION_DIR"/*bus/bus.log
+    fi
     if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -n "${E2E_SHOTS:-}" ] && compgen -G "$SESSION_DIR/shots/*.png" >/dev/null; then
         mkdir -p "$E2E_SHOTS"
         local file
@@ -106,7 +112,7 @@ show_logs() {
     local log
     for log in "$@"; do
         [ -s "$log" ] || continue
-        echo "$(basename "$log"):" >&2
+        echo "${log#"$SESSION_DIR"/}:" >&2
         tail -n 60 "$log" | sed 's/^/  /' >&2
     done
 }
