@@ -17,10 +17,13 @@ packages=(
   dbus-daemon
 )
 
-# The tests also run the game under GNOME's and KDE's window managers and in a Wayland
-# compositor: scripts/test.sh asks for them.
+# The tests also run the game under GNOME's and KDE's window managers and in Wayland
+# compositors, sway and GNOME Shell with their real screenshot portals: scripts/test.sh
+# asks for them.
 if [ "${1:-}" = --tests ]; then
-  packages+=(mutter kwin-x11 kwin-style-breeze weston xwayland)
+  packages+=(mutter kwin-x11 kwin-style-breeze weston xwayland
+    sway grim pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+    gnome-shell xdg-desktop-portal-gnome dbus-bin libglib2.0-bin passwd util-linux mount)
 fi
 
 missing=()

@@ -64,18 +64,7 @@ fail() {
     exit 1
 }
 
-note() { echo "-- [${SECONDS}s] $*"; }
-
-# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
-wait_until() {
-    local limit=$1
-    shift
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 
 # ---------------------------------------------------------------- X server, window manager
 
