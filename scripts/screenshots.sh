@@ -53,12 +53,14 @@ else
 fi
 
 # ---------------------------------------------------------------- the display
-number=90
-while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 1024x768x24 -fbdir "$WORK" -noreset -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+mkfifo "$WORK/displayfd"
+Xvfb -displayfd 9 -screen 0 1024x768x24 -fbdir "$WORK" -noreset -nolisten tcp \
+    9>"$WORK/displayfd" >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
+number=""
+read -r -t 20 number <"$WORK/displayfd" || true # Xvfb writes it once it accepts connections
+[ -n "$number" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 export DISPLAY=":$number"
-wait_until 20 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
 mkdir -p "$WORK/home/.config" "$WORK/home/.cache" "$WORK/home/runtime"
 chmod 700 "$WORK/home/runtime"
@@ -73,7 +75,7 @@ convert -size 1024x768 gradient:'#16425b'-'#81c3d7' \
     "$WORK/wallpaper.png"
 display -window root "$WORK/wallpaper.png" 2>/dev/null || true
 
-openbox >"$WORK/openbox.log" 2>&1 &
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
 WM_PID=$!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_until 20 wm_running || fail "openbox did not start"
