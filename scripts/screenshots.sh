@@ -214,6 +214,12 @@ menu 0 # "End game": loading hid the clock
 menu 0 # a new game, with its clock
 sleep 2.2
 shot picture
+if [ -n "${SHOTS_REVIEW:-}" ]; then
+    xdotool key F3 # the preview, for three seconds
+    sleep 1
+    shot review-preview
+    sleep 3
+fi
 
 note "the desktop style"
 menu 6
