@@ -39,7 +39,9 @@ QString TForm1::boardDescription() const
             const int tile = grid.at(col, row);
             cells << (tile ? QString::number(tile) : QCoreApplication::translate("ScreenReader", "пусто"));
         }
-        rows << QCoreApplication::translate("ScreenReader", "Строка %1: %2.").arg(row).arg(cells.join(QStringLiteral(", ")));
+        rows << QCoreApplication::translate("ScreenReader", "Строка %1: %2.")
+                    .arg(row)
+                    .arg(cells.join(QStringLiteral(", ")));
     }
     if (positions == core::solvedPositions(cellSize()))
         rows << QCoreApplication::translate("ScreenReader", "Все костяшки на своих местах.");

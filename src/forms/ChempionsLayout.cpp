@@ -26,7 +26,8 @@ void TChempionsLayout::setupUi(platform::Form* form)
     TimeMoves->setObjectName(QStringLiteral("TimeMoves"));
     alignClient(TimeMoves);
     TimeP = TimeMoves->addPage(QStringLiteral("TimeP"), QCoreApplication::translate("Chempions", "По времени"));
-    Moves = TimeMoves->addPage(QStringLiteral("Moves"), QCoreApplication::translate("Chempions", "По количеству ходов"));
+    Moves = TimeMoves->addPage(QStringLiteral("Moves"),
+                               QCoreApplication::translate("Chempions", "По количеству ходов"));
     TimeMoves->setActivePage(TimeP);
 
     Grid = new platform::StringGrid(TimeP, 3, 16);

@@ -47,13 +47,16 @@ void TSettingsLayout::setupUi(platform::Form* form)
     PageControl1->setGeometry(0, 0, 398, 289);
     PageControl1->tabBar()->setAttribute(Qt::WA_Hover); // hot-tracking tabs
     TabSheet1 = PageControl1->addPage(QStringLiteral("TabSheet1"), QCoreApplication::translate("Settings", "Общие"));
-    TabSheet2 = PageControl1->addPage(QStringLiteral("TabSheet2"), QCoreApplication::translate("Settings", "Рисунок / Рабочий стол"));
+    TabSheet2 = PageControl1->addPage(QStringLiteral("TabSheet2"),
+                                      QCoreApplication::translate("Settings", "Рисунок / Рабочий стол"));
 
     GroupBox1 = new platform::GroupBox(TabSheet1, QCoreApplication::translate("Settings", "Вид костяшек"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 8, 377, 209);
 
-    const QStringList edges{QCoreApplication::translate("Settings", "Приподнятый"), QCoreApplication::translate("Settings", "Утопленный"), QCoreApplication::translate("Settings", "Отсутствует")};
+    const QStringList edges{QCoreApplication::translate("Settings", "Приподнятый"),
+                            QCoreApplication::translate("Settings", "Утопленный"),
+                            QCoreApplication::translate("Settings", "Отсутствует")};
     Outer = new platform::RadioGroup(GroupBox1, QCoreApplication::translate("Settings", "Внешний край"));
     Outer->setObjectName(QStringLiteral("Outer"));
     Outer->setGeometry(8, 24, 113, 97);
@@ -99,20 +102,25 @@ void TSettingsLayout::setupUi(platform::Form* form)
     Pan->setBevelOuter(platform::BevelCut::Raised);
     Pan->raise();
 
-    SqSlow = new platform::CheckBox(TabSheet1, QCoreApplication::translate("Settings", "Плавное перемещение костяшек"));
+    SqSlow = new platform::CheckBox(TabSheet1,
+                                    QCoreApplication::translate("Settings", "Плавное перемещение костяшек"));
     SqSlow->setObjectName(QStringLiteral("SqSlow"));
     SqSlow->setGeometry(16, 224, 209, 17);
     SqSlow->setChecked(true);
 
-    const QStringList showWhen{QCoreApplication::translate("Settings", "Всегда"), QCoreApplication::translate("Settings", "При наведении указателя мыши"),
+    const QStringList showWhen{QCoreApplication::translate("Settings", "Всегда"),
+                               QCoreApplication::translate("Settings", "При наведении указателя мыши"),
                                QCoreApplication::translate("Settings", "При установке на свое место"),
-                               QCoreApplication::translate("Settings", "При наведении указателя мыши и при установке на свое место")};
-    ShowNum = new platform::RadioGroup(TabSheet2, QCoreApplication::translate("Settings", "Показывать номера костяшек"));
+                               QCoreApplication::translate(
+                                   "Settings", "При наведении указателя мыши и при установке на свое место")};
+    ShowNum = new platform::RadioGroup(TabSheet2,
+                                       QCoreApplication::translate("Settings", "Показывать номера костяшек"));
     ShowNum->setObjectName(QStringLiteral("ShowNum"));
     ShowNum->setGeometry(8, 8, 377, 125);
     ShowNum->setItems(showWhen + QStringList{QCoreApplication::translate("Settings", "Никогда")});
     ShowNum->setItemIndex(0);
-    ShowImPart = new platform::RadioGroup(TabSheet2, QCoreApplication::translate("Settings", "Показывать части рисунка"));
+    ShowImPart = new platform::RadioGroup(TabSheet2,
+                                          QCoreApplication::translate("Settings", "Показывать части рисунка"));
     ShowImPart->setObjectName(QStringLiteral("ShowImPart"));
     ShowImPart->setGeometry(6, 144, 377, 105);
     ShowImPart->setItems(showWhen);
@@ -125,7 +133,8 @@ void TSettingsLayout::setupUi(platform::Form* form)
     Ok->setObjectName(QStringLiteral("Ok"));
     Ok->setGeometry(184, 8, 100, 25);
     Ok->setDefault(true);
-    Cancel = new platform::BitBtn(Panel2->client(), QCoreApplication::translate("Settings", "Отмена"), platform::BitBtn::Kind::Cancel);
+    Cancel = new platform::BitBtn(Panel2->client(), QCoreApplication::translate("Settings", "Отмена"),
+                                  platform::BitBtn::Kind::Cancel);
     Cancel->setObjectName(QStringLiteral("Cancel"));
     Cancel->setGeometry(288, 8, 100, 25);
     Cancel->setCancel(true);

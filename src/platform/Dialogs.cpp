@@ -151,10 +151,14 @@ struct NamedColour {
 
 // The sixteen standard colours, 0x00BBGGRR.
 constexpr NamedColour standardColours[] = {
-    {QT_TRANSLATE_NOOP("FontDialog", "Чёрный"), 0x000000}, {QT_TRANSLATE_NOOP("FontDialog", "Бордовый"), 0x000080}, {QT_TRANSLATE_NOOP("FontDialog", "Зелёный"), 0x008000}, {QT_TRANSLATE_NOOP("FontDialog", "Оливковый"), 0x008080},
-    {QT_TRANSLATE_NOOP("FontDialog", "Тёмно-синий"), 0x800000}, {QT_TRANSLATE_NOOP("FontDialog", "Фиолетовый"), 0x800080}, {QT_TRANSLATE_NOOP("FontDialog", "Сине-зелёный"), 0x808000}, {QT_TRANSLATE_NOOP("FontDialog", "Серый"), 0x808080},
-    {QT_TRANSLATE_NOOP("FontDialog", "Серебристый"), 0xC0C0C0}, {QT_TRANSLATE_NOOP("FontDialog", "Красный"), 0x0000FF}, {QT_TRANSLATE_NOOP("FontDialog", "Ярко-зелёный"), 0x00FF00}, {QT_TRANSLATE_NOOP("FontDialog", "Жёлтый"), 0x00FFFF},
-    {QT_TRANSLATE_NOOP("FontDialog", "Синий"), 0xFF0000}, {QT_TRANSLATE_NOOP("FontDialog", "Розовый"), 0xFF00FF}, {QT_TRANSLATE_NOOP("FontDialog", "Голубой"), 0xFFFF00}, {QT_TRANSLATE_NOOP("FontDialog", "Белый"), 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Чёрный"), 0x000000}, {QT_TRANSLATE_NOOP("FontDialog", "Бордовый"), 0x000080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Зелёный"), 0x008000}, {QT_TRANSLATE_NOOP("FontDialog", "Оливковый"), 0x008080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Тёмно-синий"), 0x800000}, {QT_TRANSLATE_NOOP("FontDialog", "Фиолетовый"), 0x800080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Сине-зелёный"), 0x808000}, {QT_TRANSLATE_NOOP("FontDialog", "Серый"), 0x808080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Серебристый"), 0xC0C0C0}, {QT_TRANSLATE_NOOP("FontDialog", "Красный"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Ярко-зелёный"), 0x00FF00}, {QT_TRANSLATE_NOOP("FontDialog", "Жёлтый"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Синий"), 0xFF0000}, {QT_TRANSLATE_NOOP("FontDialog", "Розовый"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Голубой"), 0xFFFF00}, {QT_TRANSLATE_NOOP("FontDialog", "Белый"), 0xFFFFFF},
 };
 
 QIcon swatch(TColor color)
@@ -320,7 +324,8 @@ private:
     void chooseColour()
     {
         const QColor picked = QColorDialog::getColor(toQColor(colour_->currentData().value<TColor>()), this,
-                                                     QCoreApplication::translate("FontDialog", "Цвет"), QColorDialog::DontUseNativeDialog);
+                                                     QCoreApplication::translate("FontDialog", "Цвет"),
+                                                     QColorDialog::DontUseNativeDialog);
         if (picked.isValid())
             selectColour(fromQColor(picked));
     }
