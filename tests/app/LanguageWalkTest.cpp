@@ -11,11 +11,10 @@
 #include "settings/SettingsDialog.h"
 #include "styles/Prev.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QRegularExpression>
 #include <QTabBar>
-
 
 namespace {
 
@@ -154,6 +153,19 @@ TEST_F(Windows, InRussianTheTextsAreTheGamesOwn)
                              "Введите свое имя", "Время", "Ходы", "Укажите файл, содержащий рисунок"})
         EXPECT_TRUE(texts().contains(QString::fromUtf8(text))) << text;
     expectTheWindowSizes();
+}
+
+TEST_F(Windows, ScreenReadersHearTheLanguage)
+{
+    start(platform::kEnglish);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form->Board);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Game board"));
+    EXPECT_EQ(form->tileDescription(6), QStringLiteral("row 2, column 2"));
+    EXPECT_TRUE(form->boardDescription().startsWith(QStringLiteral("Row 1: 1, 2, 3, 4. Row 2:")))
+        << form->boardDescription().toStdString();
+    EXPECT_TRUE(form->boardDescription().endsWith(QStringLiteral("Row 4: 13, 14, 15, empty. Every tile is in its place.")))
+        << form->boardDescription().toStdString();
 }
 
 TEST_F(Windows, AGameStartedAndEndedNamesItsMenuItemInTheLanguage)
