@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libx11-dev libxext-dev libcanberra-dev libfontconfig-dev
+  qt6-base-dev qt6-l10n-tools libx11-dev libxext-dev libcanberra-dev libfontconfig-dev
   qt6-translations-l10n sound-theme-freedesktop
   libjpeg62-turbo-dev libjpeg-turbo-progs libuemf-dev libsqlite3-dev
   fonts-liberation fonts-dejavu-core

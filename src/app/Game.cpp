@@ -5,6 +5,8 @@
 #include "platform/Screen.h"
 #include "platform/System.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 void TForm1::ArrangeSolved()
@@ -50,11 +52,11 @@ void TForm1::NewClick(platform::MenuItem*)
         Chasi->hide();
         ArrangeSolved();
         GameRunning = false;
-        New->Caption = QStringLiteral("Новая игра");
+        New->Caption = QCoreApplication::translate("Form1", "Новая игра");
     } else {
         Shuffle();
         GameRunning = true;
-        New->Caption = QStringLiteral("Закончить игру");
+        New->Caption = QCoreApplication::translate("Form1", "Закончить игру");
         Level = core::gameLevel(Style, PictShowNum, PictShowPart);
         Chasi->show();
     }

@@ -4,11 +4,13 @@
 #include "app/Form1.h"
 #include "platform/Accessibility.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 void TForm1::describeForScreenReaders()
 {
-    platform::setAccessibleTexts(Board, {[] { return QStringLiteral("Игровое поле"); },
+    platform::setAccessibleTexts(Board, {[] { return QCoreApplication::translate("ScreenReader", "Игровое поле"); },
                                          [this] { return boardDescription(); }});
     // A tile's name is its caption, its number.
     for (int n = 1; n <= core::kTileCount; ++n)
@@ -21,7 +23,7 @@ QString TForm1::tileDescription(int tile) const
     if (TilesAway())
         return {};
     const core::Cell cell = core::cellOf({TilePanels[tile]->x(), TilePanels[tile]->y()}, cellSize());
-    return QStringLiteral("строка %1, столбец %2").arg(cell.row).arg(cell.col);
+    return QCoreApplication::translate("ScreenReader", "строка %1, столбец %2").arg(cell.row).arg(cell.col);
 }
 
 QString TForm1::boardDescription() const
@@ -35,12 +37,14 @@ QString TForm1::boardDescription() const
         QStringList cells;
         for (int col = 1; col <= 4; ++col) {
             const int tile = grid.at(col, row);
-            cells << (tile ? QString::number(tile) : QStringLiteral("пусто"));
+            cells << (tile ? QString::number(tile) : QCoreApplication::translate("ScreenReader", "пусто"));
         }
-        rows << QStringLiteral("Строка %1: %2.").arg(row).arg(cells.join(QStringLiteral(", ")));
+        rows << QCoreApplication::translate("ScreenReader", "Строка %1: %2.")
+                    .arg(row)
+                    .arg(cells.join(QStringLiteral(", ")));
     }
     if (positions == core::solvedPositions(cellSize()))
-        rows << QStringLiteral("Все костяшки на своих местах.");
+        rows << QCoreApplication::translate("ScreenReader", "Все костяшки на своих местах.");
     return rows.join(u' ');
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Font.h"
 #include "platform/FontConfiguration.h"
+#include "platform/Language.h"
 #include "platform/registry/Registry.h"
 
 #include <QApplication>
@@ -46,10 +47,11 @@ void startUp(const QString& appId, const QIcon& icon)
 {
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutions();
-    platform::Application::setTitle(QStringLiteral("Сдвигунки"));
+    // The game's texts and Qt's own (dialog buttons, the file dialog) in the player's
+    // language, before any window is made.
+    platform::installLanguage(platform::localeLanguage());
+    platform::Application::setTitle(QCoreApplication::translate("Application", "Сдвигунки"));
     platform::Application::setDesktopIdentity(appId, icon);
-    // Qt's own texts (dialog buttons, the file dialog) in Russian like the rest of the game.
-    platform::Application::loadQtTranslations(QStringLiteral("ru"));
 
     createWindows();
     Form1->LoadIconsAtStartUp();

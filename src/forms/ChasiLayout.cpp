@@ -2,6 +2,8 @@
 
 #include "forms/Align.h"
 
+#include <QCoreApplication>
+
 namespace forms {
 
 using namespace platform;
@@ -12,7 +14,7 @@ Label* styled(Label* l, const char* caption, const Font& font)
 {
     l->setFontSpec(font);
     l->setColor(clBlack);
-    l->setCaption(QString::fromUtf8(caption));
+    l->setCaption(QCoreApplication::translate("Chasi", caption));
     return l;
 }
 
@@ -54,9 +56,9 @@ void TChasiLayout::setupUi(Form* form)
     digits.Height = -24;
     digits.Color = clLime;
 
-    Label1 = label(form, 8, 8, "Время", caption);
+    Label1 = label(form, 8, 8, QT_TRANSLATE_NOOP("Chasi", "Время"), caption);
     Label1->setTransparent(true);
-    Label2 = label(form, 112, 8, "Ходы", caption);
+    Label2 = label(form, 112, 8, QT_TRANSLATE_NOOP("Chasi", "Ходы"), caption);
     Label2->setTransparent(true);
     TimPan = readout(form, 8, 24, 86, "00:00:00", digits);
     Hod = readout(form, 112, 23, 50, "000", digits);

@@ -2,12 +2,14 @@
 
 #include "forms/Align.h"
 
+#include <QCoreApplication>
+
 namespace forms {
 
 void TChempionsLayout::setupUi(platform::Form* form)
 {
     form->setObjectName(QStringLiteral("Chempions"));
-    form->setCaption(QStringLiteral("Таблицы рекордов"));
+    form->setCaption(QCoreApplication::translate("Chempions", "Таблицы рекордов"));
     form->setClientSize(394, 375);
     form->centreWhenFirstShown();
     form->setColor(platform::clBtnFace);
@@ -15,16 +17,17 @@ void TChempionsLayout::setupUi(platform::Form* form)
     Levels = new platform::PageControl(form);
     Levels->setObjectName(QStringLiteral("Levels"));
     Levels->setGeometry(0, 0, 394, 334);
-    Lev1 = Levels->addPage(QStringLiteral("Lev1"), QStringLiteral("Уровень 1"));
-    Lev2 = Levels->addPage(QStringLiteral("Lev2"), QStringLiteral("Уровень 2"));
-    Lev3 = Levels->addPage(QStringLiteral("Lev3"), QStringLiteral("Уровень 3"));
+    Lev1 = Levels->addPage(QStringLiteral("Lev1"), QCoreApplication::translate("Chempions", "Уровень 1"));
+    Lev2 = Levels->addPage(QStringLiteral("Lev2"), QCoreApplication::translate("Chempions", "Уровень 2"));
+    Lev3 = Levels->addPage(QStringLiteral("Lev3"), QCoreApplication::translate("Chempions", "Уровень 3"));
     Levels->setActivePage(Lev1);
 
     TimeMoves = new platform::PageControl(Lev1);
     TimeMoves->setObjectName(QStringLiteral("TimeMoves"));
     alignClient(TimeMoves);
-    TimeP = TimeMoves->addPage(QStringLiteral("TimeP"), QStringLiteral("По времени"));
-    Moves = TimeMoves->addPage(QStringLiteral("Moves"), QStringLiteral("По количеству ходов"));
+    TimeP = TimeMoves->addPage(QStringLiteral("TimeP"), QCoreApplication::translate("Chempions", "По времени"));
+    Moves = TimeMoves->addPage(QStringLiteral("Moves"),
+                               QCoreApplication::translate("Chempions", "По количеству ходов"));
     TimeMoves->setActivePage(TimeP);
 
     Grid = new platform::StringGrid(TimeP, 3, 16);

@@ -3,6 +3,8 @@
 #include "forms/Align.h"
 #include "forms/MenuPictures.h"
 
+#include <QCoreApplication>
+
 namespace forms {
 
 using platform::MenuItem;
@@ -10,7 +12,7 @@ using platform::MenuItem;
 void TForm1Layout::setupUi(platform::Form* form)
 {
     form->setObjectName(QStringLiteral("Form1"));
-    form->setCaption(QStringLiteral("Сдвигунки"));
+    form->setCaption(QCoreApplication::translate("Form1", "Сдвигунки"));
     form->setColor(platform::clBtnFace);
     // The board of 50 x 50 cells; a window manager frames a window of fixed size from the start.
     form->setClientSize(208, 208);
@@ -25,24 +27,25 @@ void TForm1Layout::setupUi(platform::Form* form)
     PopupMenu1 = new platform::PopupMenu(form);
     PopupMenu1->Images = &ImageList1;
     MenuItem& items = PopupMenu1->Items();
+    // Captions marked for the catalogue, translated here.
     auto add = [](MenuItem& parent, const char* caption, int picture) {
-        return parent.Add(std::make_unique<MenuItem>(QString::fromUtf8(caption), picture));
+        return parent.Add(std::make_unique<MenuItem>(QCoreApplication::translate("Form1", caption), picture));
     };
-    New = add(items, "Новая игра", 0);
-    Nastr = add(items, "Настройка", 7);
-    Chemp = add(items, "Чемпионы", 8);
-    Vihod = add(items, "Выход", 1);
+    New = add(items, QT_TRANSLATE_NOOP("Form1", "Новая игра"), 0);
+    Nastr = add(items, QT_TRANSLATE_NOOP("Form1", "Настройка"), 7);
+    Chemp = add(items, QT_TRANSLATE_NOOP("Form1", "Чемпионы"), 8);
+    Vihod = add(items, QT_TRANSLATE_NOOP("Form1", "Выход"), 1);
     N1 = add(items, MenuItem::kSeparator, -1);
-    standart = add(items, "Стандартный стиль", 2);
+    standart = add(items, QT_TRANSLATE_NOOP("Form1", "Стандартный стиль"), 2);
     standart->Checked = true;
     standart->Default = true;
     standart->RadioItem = true;
-    pict = add(items, "Рисунок", 3);
-    Previev = add(*pict, "Просмотр", 6);
+    pict = add(items, QT_TRANSLATE_NOOP("Form1", "Рисунок"), 3);
+    Previev = add(*pict, QT_TRANSLATE_NOOP("Form1", "Просмотр"), 6);
     Previev->Visible = false;
-    Load = add(*pict, "Загрузить", 5);
+    Load = add(*pict, QT_TRANSLATE_NOOP("Form1", "Загрузить"), 5);
     N2 = add(*pict, MenuItem::kSeparator, -1);
-    Desct = add(items, "Рабочий стол", 4);
+    Desct = add(items, QT_TRANSLATE_NOOP("Form1", "Рабочий стол"), 4);
     for (int i = 0; i < items.Count(); ++i)
         items.Items(i)->GroupIndex = 1;
     // The usual keys of these commands, shown beside them.
@@ -71,13 +74,13 @@ void TForm1Layout::setupUi(platform::Form* form)
     StMov = new platform::Timer(form, 100);
     EndMov = new platform::Timer(form, 10);
 
-    OpenP.Title = QStringLiteral("Укажите файл, содержащий рисунок");
-    OpenP.Filter = QStringLiteral(
-        "Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.emf;*.wmf|"
-        "Файлы в формате JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-        "Точечные рисунки(*.bmp)|*.bmp|"
-        "Enhanced Metafiles (*.emf)|*.emf|"
-        "Metafiles (*.wmf)|*.wmf");
+    OpenP.Title = QCoreApplication::translate("Form1", "Укажите файл, содержащий рисунок");
+    // Captions through the catalogue; the patterns after each "|" are no text.
+    OpenP.Filter = QCoreApplication::translate("Form1", "Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)")
+        + QStringLiteral("|*.jpg;*.jpeg;*.bmp;*.emf;*.wmf|")
+        + QCoreApplication::translate("Form1", "Файлы в формате JPEG (*.jpg;*.jpeg)") + QStringLiteral("|*.jpg;*.jpeg|")
+        + QCoreApplication::translate("Form1", "Точечные рисунки(*.bmp)")
+        + QStringLiteral("|*.bmp|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
     OpenP.PicturePreview = true;
 }
 

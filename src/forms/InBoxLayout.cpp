@@ -2,6 +2,8 @@
 
 #include "forms/Align.h"
 
+#include <QCoreApplication>
+
 namespace forms {
 
 void TInBoxLayout::setupUi(platform::Form* form)
@@ -14,7 +16,7 @@ void TInBoxLayout::setupUi(platform::Form* form)
     alignClient(Bevel1);
     Label1 = new platform::Label(form);
     Label1->setColor(platform::clBtnFace);
-    Label1->setCaption(QStringLiteral("Введите свое имя"));
+    Label1->setCaption(QCoreApplication::translate("InBox", "Введите свое имя"));
     Label1->move(8, 8);
     Edit1 = new platform::ComboBox(form);
     Edit1->setObjectName(QStringLiteral("Edit1"));

@@ -1,11 +1,13 @@
 #include "forms/PrevLayout.h"
 
+#include <QCoreApplication>
+
 namespace forms {
 
 void TPrevLayout::setupUi(platform::Form* form)
 {
     form->setObjectName(QStringLiteral("Prev"));
-    form->setCaption(QStringLiteral("Просмотр"));
+    form->setCaption(QCoreApplication::translate("Prev", "Просмотр"));
     form->setColor(platform::clBtnFace);
     form->setClientSize(641, 343);
     form->centreWhenFirstShown();

@@ -1,9 +1,12 @@
 #include "forms/SettingsLayout.h"
 
+#include <QCoreApplication>
+
 namespace forms {
 
 namespace {
 
+// The caption is marked for the catalogue and translated here.
 platform::Label* centredLabel(QWidget* parent, const char* caption, const QRect& place)
 {
     auto* label = new platform::Label(parent);
@@ -11,7 +14,7 @@ platform::Label* centredLabel(QWidget* parent, const char* caption, const QRect&
     label->setGeometry(place);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setTransparent(true);
-    label->setCaption(QString::fromUtf8(caption));
+    label->setCaption(QCoreApplication::translate("Settings", caption));
     return label;
 }
 
@@ -31,7 +34,7 @@ platform::Edit* numberEdit(QWidget* parent, const char* name, const QRect& place
 void TSettingsLayout::setupUi(platform::Form* form)
 {
     form->setObjectName(QStringLiteral("Settings"));
-    form->setCaption(QStringLiteral("Настройка"));
+    form->setCaption(QCoreApplication::translate("Settings", "Настройка"));
     form->setClientSize(398, 330);
     form->setColor(platform::clBtnFace);
     platform::Font formFont;
@@ -43,43 +46,46 @@ void TSettingsLayout::setupUi(platform::Form* form)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, 398, 289);
     PageControl1->tabBar()->setAttribute(Qt::WA_Hover); // hot-tracking tabs
-    TabSheet1 = PageControl1->addPage(QStringLiteral("TabSheet1"), QStringLiteral("Общие"));
-    TabSheet2 = PageControl1->addPage(QStringLiteral("TabSheet2"), QStringLiteral("Рисунок / Рабочий стол"));
+    TabSheet1 = PageControl1->addPage(QStringLiteral("TabSheet1"), QCoreApplication::translate("Settings", "Общие"));
+    TabSheet2 = PageControl1->addPage(QStringLiteral("TabSheet2"),
+                                      QCoreApplication::translate("Settings", "Рисунок / Рабочий стол"));
 
-    GroupBox1 = new platform::GroupBox(TabSheet1, QStringLiteral("Вид костяшек"));
+    GroupBox1 = new platform::GroupBox(TabSheet1, QCoreApplication::translate("Settings", "Вид костяшек"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 8, 377, 209);
 
-    const QStringList edges{QStringLiteral("Приподнятый"), QStringLiteral("Утопленный"), QStringLiteral("Отсутствует")};
-    Outer = new platform::RadioGroup(GroupBox1, QStringLiteral("Внешний край"));
+    const QStringList edges{QCoreApplication::translate("Settings", "Приподнятый"),
+                            QCoreApplication::translate("Settings", "Утопленный"),
+                            QCoreApplication::translate("Settings", "Отсутствует")};
+    Outer = new platform::RadioGroup(GroupBox1, QCoreApplication::translate("Settings", "Внешний край"));
     Outer->setObjectName(QStringLiteral("Outer"));
     Outer->setGeometry(8, 24, 113, 97);
     Outer->setItems(edges);
     Outer->setItemIndex(0);
-    Inner = new platform::RadioGroup(GroupBox1, QStringLiteral("Внутренний край"));
+    Inner = new platform::RadioGroup(GroupBox1, QCoreApplication::translate("Settings", "Внутренний край"));
     Inner->setObjectName(QStringLiteral("Inner"));
     Inner->setGeometry(128, 24, 113, 97);
     Inner->setItems(edges);
     Inner->setItemIndex(0);
 
-    Label1 = centredLabel(GroupBox1, "Расстояние между краями", {8, 128, 137, 13});
+    Label1 = centredLabel(GroupBox1, QT_TRANSLATE_NOOP("Settings", "Расстояние между краями"), {8, 128, 137, 13});
     Label1->setObjectName(QStringLiteral("Label1"));
     BWidth = numberEdit(GroupBox1, "BWidth", {152, 125, 17, 21});
 
-    BordSt = new platform::CheckBox(GroupBox1, QStringLiteral("Граница "));
+    BordSt = new platform::CheckBox(GroupBox1, QCoreApplication::translate("Settings", "Граница "));
     BordSt->setObjectName(QStringLiteral("BordSt"));
     BordSt->setGeometry(8, 152, 153, 17);
     BordSt->setChecked(false);
-    BordWidLb = centredLabel(GroupBox1, "Ширина границы ", {8, 176, 88, 13});
+    BordWidLb = centredLabel(GroupBox1, QT_TRANSLATE_NOOP("Settings", "Ширина границы "), {8, 176, 88, 13});
     BordWidLb->setObjectName(QStringLiteral("BordWidLb"));
     BordWidLb->setEnabled(false);
     BordWid = numberEdit(GroupBox1, "BordWid", {104, 173, 17, 21});
     BordWid->setEnabled(false);
 
-    Font1 = new platform::BitBtn(GroupBox1, QStringLiteral("Шрифт номеров"));
+    Font1 = new platform::BitBtn(GroupBox1, QCoreApplication::translate("Settings", "Шрифт номеров"));
     Font1->setObjectName(QStringLiteral("Font1"));
     Font1->setGeometry(184, 160, 185, 20);
-    Font2 = new platform::BitBtn(GroupBox1, QStringLiteral("Шрифт подсвеченных номеров"));
+    Font2 = new platform::BitBtn(GroupBox1, QCoreApplication::translate("Settings", "Шрифт подсвеченных номеров"));
     Font2->setObjectName(QStringLiteral("Font2"));
     Font2->setGeometry(184, 184, 185, 20);
 
@@ -96,20 +102,25 @@ void TSettingsLayout::setupUi(platform::Form* form)
     Pan->setBevelOuter(platform::BevelCut::Raised);
     Pan->raise();
 
-    SqSlow = new platform::CheckBox(TabSheet1, QStringLiteral("Плавное перемещение костяшек"));
+    SqSlow = new platform::CheckBox(TabSheet1,
+                                    QCoreApplication::translate("Settings", "Плавное перемещение костяшек"));
     SqSlow->setObjectName(QStringLiteral("SqSlow"));
     SqSlow->setGeometry(16, 224, 209, 17);
     SqSlow->setChecked(true);
 
-    const QStringList showWhen{QStringLiteral("Всегда"), QStringLiteral("При наведении указателя мыши"),
-                               QStringLiteral("При установке на свое место"),
-                               QStringLiteral("При наведении указателя мыши и при установке на свое место")};
-    ShowNum = new platform::RadioGroup(TabSheet2, QStringLiteral("Показывать номера костяшек"));
+    const QStringList showWhen{QCoreApplication::translate("Settings", "Всегда"),
+                               QCoreApplication::translate("Settings", "При наведении указателя мыши"),
+                               QCoreApplication::translate("Settings", "При установке на свое место"),
+                               QCoreApplication::translate(
+                                   "Settings", "При наведении указателя мыши и при установке на свое место")};
+    ShowNum = new platform::RadioGroup(TabSheet2,
+                                       QCoreApplication::translate("Settings", "Показывать номера костяшек"));
     ShowNum->setObjectName(QStringLiteral("ShowNum"));
     ShowNum->setGeometry(8, 8, 377, 125);
-    ShowNum->setItems(showWhen + QStringList{QStringLiteral("Никогда")});
+    ShowNum->setItems(showWhen + QStringList{QCoreApplication::translate("Settings", "Никогда")});
     ShowNum->setItemIndex(0);
-    ShowImPart = new platform::RadioGroup(TabSheet2, QStringLiteral("Показывать части рисунка"));
+    ShowImPart = new platform::RadioGroup(TabSheet2,
+                                          QCoreApplication::translate("Settings", "Показывать части рисунка"));
     ShowImPart->setObjectName(QStringLiteral("ShowImPart"));
     ShowImPart->setGeometry(6, 144, 377, 105);
     ShowImPart->setItems(showWhen);
@@ -122,7 +133,8 @@ void TSettingsLayout::setupUi(platform::Form* form)
     Ok->setObjectName(QStringLiteral("Ok"));
     Ok->setGeometry(184, 8, 100, 25);
     Ok->setDefault(true);
-    Cancel = new platform::BitBtn(Panel2->client(), QStringLiteral("Отмена"), platform::BitBtn::Kind::Cancel);
+    Cancel = new platform::BitBtn(Panel2->client(), QCoreApplication::translate("Settings", "Отмена"),
+                                  platform::BitBtn::Kind::Cancel);
     Cancel->setObjectName(QStringLiteral("Cancel"));
     Cancel->setGeometry(288, 8, 100, 25);
     Cancel->setCancel(true);

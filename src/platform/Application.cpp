@@ -4,9 +4,7 @@
 #include "platform/Sound.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 
 namespace platform {
 namespace {
@@ -25,16 +23,6 @@ void Application::setDesktopIdentity(const QString& appId, const QIcon& icon)
     QCoreApplication::setApplicationName(appId);
     QGuiApplication::setDesktopFileName(appId);
     QGuiApplication::setWindowIcon(icon);
-}
-
-bool Application::loadQtTranslations(const QString& language)
-{
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
 }
 
 void Application::showError(const QString& message)

@@ -1,6 +1,5 @@
 #pragma once
-// Application-wide services of the platform: title, desktop identity, Qt's own
-// texts, error box and system beeps.
+// Application-wide services of the platform: title, desktop identity, error box and system beeps.
 // In test mode, error boxes and beeps are recorded instead of shown or sounded,
 // so nothing in a test ever waits on a modal box or a real sound.
 #include <QIcon>
@@ -24,10 +23,6 @@ public:
     // desktop entry's StartupWMClass names) and the desktop file name, and every
     // window carries the icon.
     static void setDesktopIdentity(const QString& appId, const QIcon& icon);
-
-    // Loads Qt's own catalogue for the language (e.g. "ru"), so the standard dialogs
-    // and buttons speak it; false when the catalogue is not installed.
-    static bool loadQtTranslations(const QString& language);
 
     // The standard error box, titled with the application title.
     static void showError(const QString& message);

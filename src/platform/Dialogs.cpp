@@ -83,11 +83,11 @@ void OpenDialog::configure(QFileDialog& dialog) const
     dialog.setFileMode(QFileDialog::ExistingFile); // the file and its folder must exist
     dialog.setSizeGripEnabled(true);
     dialog.setWindowTitle(Title);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Открыть"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("OpenDialog", "Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("OpenDialog", "Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("OpenDialog", "Тип файлов:"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("OpenDialog", "Открыть"));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("OpenDialog", "Отмена"));
 
     const QStringList filters = nameFilters();
     if (!filters.isEmpty()) {
@@ -151,10 +151,14 @@ struct NamedColour {
 
 // The sixteen standard colours, 0x00BBGGRR.
 constexpr NamedColour standardColours[] = {
-    {"Чёрный", 0x000000}, {"Бордовый", 0x000080}, {"Зелёный", 0x008000}, {"Оливковый", 0x008080},
-    {"Тёмно-синий", 0x800000}, {"Фиолетовый", 0x800080}, {"Сине-зелёный", 0x808000}, {"Серый", 0x808080},
-    {"Серебристый", 0xC0C0C0}, {"Красный", 0x0000FF}, {"Ярко-зелёный", 0x00FF00}, {"Жёлтый", 0x00FFFF},
-    {"Синий", 0xFF0000}, {"Розовый", 0xFF00FF}, {"Голубой", 0xFFFF00}, {"Белый", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Чёрный"), 0x000000}, {QT_TRANSLATE_NOOP("FontDialog", "Бордовый"), 0x000080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Зелёный"), 0x008000}, {QT_TRANSLATE_NOOP("FontDialog", "Оливковый"), 0x008080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Тёмно-синий"), 0x800000}, {QT_TRANSLATE_NOOP("FontDialog", "Фиолетовый"), 0x800080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Сине-зелёный"), 0x808000}, {QT_TRANSLATE_NOOP("FontDialog", "Серый"), 0x808080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Серебристый"), 0xC0C0C0}, {QT_TRANSLATE_NOOP("FontDialog", "Красный"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Ярко-зелёный"), 0x00FF00}, {QT_TRANSLATE_NOOP("FontDialog", "Жёлтый"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Синий"), 0xFF0000}, {QT_TRANSLATE_NOOP("FontDialog", "Розовый"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Голубой"), 0xFFFF00}, {QT_TRANSLATE_NOOP("FontDialog", "Белый"), 0xFFFFFF},
 };
 
 QIcon swatch(TColor color)
@@ -178,7 +182,7 @@ class FontWindow : public QDialog {
 public:
     FontWindow(QWidget* parent, const Font& given) : QDialog(parent), given_(given)
     {
-        setWindowTitle(QStringLiteral("Шрифт"));
+        setWindowTitle(QCoreApplication::translate("FontDialog", "Шрифт"));
 
         families_ = new QListWidget(this);
         families_->setObjectName(QStringLiteral("families"));
@@ -186,49 +190,49 @@ public:
         families_->setMinimumSize(200, 220);
         selectFamily(given.Name);
 
-        bold_ = checkBox("bold", "Полужирный", given.Bold);
-        italic_ = checkBox("italic", "Курсив", given.Italic);
-        strikeOut_ = checkBox("strikeOut", "Зачёркнутый", given.StrikeOut);
-        underline_ = checkBox("underline", "Подчёркнутый", given.Underline);
+        bold_ = checkBox("bold", QT_TRANSLATE_NOOP("FontDialog", "Полужирный"), given.Bold);
+        italic_ = checkBox("italic", QT_TRANSLATE_NOOP("FontDialog", "Курсив"), given.Italic);
+        strikeOut_ = checkBox("strikeOut", QT_TRANSLATE_NOOP("FontDialog", "Зачёркнутый"), given.StrikeOut);
+        underline_ = checkBox("underline", QT_TRANSLATE_NOOP("FontDialog", "Подчёркнутый"), given.Underline);
 
         colour_ = new QComboBox(this);
         colour_->setObjectName(QStringLiteral("colour"));
         for (const NamedColour& c : standardColours)
-            colour_->addItem(swatch(c.color), QString::fromUtf8(c.name), c.color);
+            colour_->addItem(swatch(c.color), QCoreApplication::translate("FontDialog", c.name), c.color);
         selectColour(given.Color);
-        auto* more = new QPushButton(QStringLiteral("Другой…"), this);
+        auto* more = new QPushButton(QCoreApplication::translate("FontDialog", "Другой…"), this);
         more->setObjectName(QStringLiteral("moreColours"));
         connect(more, &QPushButton::clicked, this, [this] { chooseColour(); });
 
-        sample_ = new QLabel(QStringLiteral("АаБбYyZz"), this);
+        sample_ = new QLabel(QCoreApplication::translate("FontDialog", "АаБбYyZz"), this);
         sample_->setAlignment(Qt::AlignCenter);
         sample_->setFixedSize(200, 50);
 
-        auto* style = new QGroupBox(QStringLiteral("Начертание"), this);
+        auto* style = new QGroupBox(QCoreApplication::translate("FontDialog", "Начертание"), this);
         auto* styleLayout = new QVBoxLayout(style);
         styleLayout->addWidget(bold_);
         styleLayout->addWidget(italic_);
-        auto* effects = new QGroupBox(QStringLiteral("Видоизменение"), this);
+        auto* effects = new QGroupBox(QCoreApplication::translate("FontDialog", "Видоизменение"), this);
         auto* effectsLayout = new QGridLayout(effects);
         effectsLayout->addWidget(strikeOut_, 0, 0, 1, 2);
         effectsLayout->addWidget(underline_, 1, 0, 1, 2);
-        effectsLayout->addWidget(new QLabel(QStringLiteral("Цвет:"), effects), 2, 0, 1, 2);
+        effectsLayout->addWidget(new QLabel(QCoreApplication::translate("FontDialog", "Цвет:"), effects), 2, 0, 1, 2);
         effectsLayout->addWidget(colour_, 3, 0);
         effectsLayout->addWidget(more, 3, 1);
-        auto* sampleBox = new QGroupBox(QStringLiteral("Образец"), this);
+        auto* sampleBox = new QGroupBox(QCoreApplication::translate("FontDialog", "Образец"), this);
         (new QVBoxLayout(sampleBox))->addWidget(sample_);
 
         auto* buttons = new QDialogButtonBox(this);
         QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
         ok->setObjectName(QStringLiteral("ok"));
         ok->setDefault(true);
-        buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole)
+        buttons->addButton(QCoreApplication::translate("FontDialog", "Отмена"), QDialogButtonBox::RejectRole)
             ->setObjectName(QStringLiteral("cancel"));
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
         auto* layout = new QGridLayout(this);
-        layout->addWidget(new QLabel(QStringLiteral("Шрифт:"), this), 0, 0);
+        layout->addWidget(new QLabel(QCoreApplication::translate("FontDialog", "Шрифт:"), this), 0, 0);
         layout->addWidget(families_, 1, 0, 3, 1);
         layout->addWidget(style, 1, 1);
         layout->addWidget(effects, 2, 1);
@@ -264,7 +268,7 @@ public:
 private:
     QCheckBox* checkBox(const char* name, const char* caption, bool checked)
     {
-        auto* box = new QCheckBox(QString::fromUtf8(caption), this);
+        auto* box = new QCheckBox(QCoreApplication::translate("FontDialog", caption), this);
         box->setObjectName(QString::fromLatin1(name));
         box->setChecked(checked);
         return box;
@@ -311,7 +315,7 @@ private:
     {
         int at = colour_->findData(color);
         if (at < 0) {
-            colour_->addItem(swatch(color), QStringLiteral("Другой"), color);
+            colour_->addItem(swatch(color), QCoreApplication::translate("FontDialog", "Другой"), color);
             at = colour_->count() - 1;
         }
         colour_->setCurrentIndex(at);
@@ -320,7 +324,8 @@ private:
     void chooseColour()
     {
         const QColor picked = QColorDialog::getColor(toQColor(colour_->currentData().value<TColor>()), this,
-                                                     QStringLiteral("Цвет"), QColorDialog::DontUseNativeDialog);
+                                                     QCoreApplication::translate("FontDialog", "Цвет"),
+                                                     QColorDialog::DontUseNativeDialog);
         if (picked.isValid())
             selectColour(fromQColor(picked));
     }

@@ -5,6 +5,8 @@
 #include "platform/Screen.h"
 #include "platform/System.h"
 
+#include <QCoreApplication>
+
 namespace records {
 
 TChempions::TChempions() : platform::Form(platform::FormBorder::ToolWindow, true)
@@ -22,9 +24,9 @@ TChempions::TChempions() : platform::Form(platform::FormBorder::ToolWindow, true
 
 void TChempions::FormCreate()
 {
-    Grid->setCells(0, 0, QStringLiteral("    Имя"));
-    Grid->setCells(1, 0, QStringLiteral("Результат"));
-    Grid->setCells(2, 0, QStringLiteral(" Дата и время"));
+    Grid->setCells(0, 0, QCoreApplication::translate("Chempions", "    Имя"));
+    Grid->setCells(1, 0, QCoreApplication::translate("Chempions", "Результат"));
+    Grid->setCells(2, 0, QCoreApplication::translate("Chempions", " Дата и время"));
     // The OK button is centred by the window's outer width, which only the window manager
     // knows: asked when the window is shown, not at every start.
 }

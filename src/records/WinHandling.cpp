@@ -7,6 +7,8 @@
 #include "records/Chempions.h"
 #include "records/InBox.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 void TForm1::HandleWin()
@@ -16,7 +18,7 @@ void TForm1::HandleWin()
     platform::MessageBeep(platform::MB_ICONWARNING);
     LaunchVictoryFlight();
     GameRunning = false;
-    New->Caption = QStringLiteral("Новая игра");
+    New->Caption = QCoreApplication::translate("Form1", "Новая игра");
     if (!Chasi->isVisible())
         return;
     Chasi->Timer1->setEnabled(false);

@@ -4,6 +4,8 @@
 #include "app/Form1.h"
 #include "app/Windows.h"
 
+#include <QCoreApplication>
+
 namespace styles {
 
 TPrev::TPrev() : platform::Form(platform::FormBorder::ToolWindow, true)
@@ -39,7 +41,7 @@ void TPrev::PrevImClick(QObject*)
 {
     Timer1->setEnabled(false);
     hide();
-    setCaption(QStringLiteral("Просмотр"));
+    setCaption(QCoreApplication::translate("Prev", "Просмотр"));
     app::Form1->show();
 }
 

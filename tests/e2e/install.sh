@@ -24,6 +24,8 @@ share/doc/sdvigunki/copyright
 share/icons/hicolor/scalable/apps/$APP_ID.svg
 share/man/man1/sdvigunki-reg.1.gz
 share/man/man6/sdvigunki.6.gz
+share/man/ru/man1/sdvigunki-reg.1.gz
+share/man/ru/man6/sdvigunki.6.gz
 share/metainfo/$APP_ID.metainfo.xml"
 for size in $SIZES; do
     expected+=$'\n'"share/icons/hicolor/${size}x$size/apps/$APP_ID.png"
@@ -37,7 +39,12 @@ note "desktop entry"
 desktop=$PREFIX/share/applications/$APP_ID.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 key() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(key Name)" = "Сдвигунки" ] || fail "Name is '$(key Name)'"
+[ "$(key Name)" = "Sdvigunki" ] || fail "Name is '$(key Name)'"
+[ "$(key 'Name\[ru\]')" = "Сдвигунки" ] || fail "Name[ru] is '$(key 'Name\[ru\]')'"
+for k in GenericName Comment; do
+    [ -n "$(key $k)" ] && ! grep -qP '\p{Cyrillic}' <<<"$(key $k)" || fail "$k is not English: '$(key $k)'"
+    grep -qP '\p{Cyrillic}' <<<"$(key "$k\[ru\]")" || fail "$k[ru] is not Russian: '$(key "$k\[ru\]")'"
+done
 [ "$(key Categories)" = "Game;BoardGame;" ] || fail "Categories are '$(key Categories)'"
 [ "$(key Icon)" = "$APP_ID" ] || fail "Icon is '$(key Icon)'"
 [ "$(key StartupWMClass)" = "$APP_ID" ] || fail "StartupWMClass is '$(key StartupWMClass)'"
@@ -48,9 +55,11 @@ metainfo=$PREFIX/share/metainfo/$APP_ID.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo's id is not $APP_ID"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" || fail "the metainfo launches no $APP_ID.desktop"
+grep -q "<name>Sdvigunki</name>" "$metainfo" || fail "the metainfo's name is not English"
+grep -q '<name xml:lang="ru">Сдвигунки</name>' "$metainfo" || fail "the metainfo has no Russian name"
 
 note "manual pages"
-for page in man6/sdvigunki.6.gz man1/sdvigunki-reg.1.gz; do
+for page in man6/sdvigunki.6.gz man1/sdvigunki-reg.1.gz ru/man6/sdvigunki.6.gz ru/man1/sdvigunki-reg.1.gz; do
     warnings=$(man --warnings -E UTF-8 -l "$PREFIX/share/man/$page" 2>&1 >/dev/null) || fail "man $page"
     [ -z "$warnings" ] || fail "man $page warns:
 $warnings"
@@ -60,6 +69,9 @@ done
 for name in sdvigunki sdvigunki-reg; do
     found=$(env -u MANPATH PATH="$PREFIX/bin:$PATH" man -w "$name" 2>/dev/null | head -1)
     [[ "$found" == "$PREFIX"/* ]] || fail "man $name finds '$found', not the installed page"
+    # In Russian, man finds the Russian page.
+    found=$(env -u MANPATH PATH="$PREFIX/bin:$PATH" man -L ru -w "$name" 2>/dev/null | head -1)
+    [[ "$found" == "$PREFIX/share/man/ru/"* ]] || fail "man $name in a Russian locale finds '$found', not the Russian page"
 done
 
 note "icons"

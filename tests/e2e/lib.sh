@@ -17,7 +17,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/test-session.sh"
 GAME=${1:?usage: $0 path/to/sdvigunki}
 readonly GAME
 readonly SCREEN_W=${E2E_SCREEN_W:-1024} SCREEN_H=${E2E_SCREEN_H:-768}
-readonly TITLE="Сдвигунки"
+# The game speaks its player's language. The tests read its Russian texts, so the game
+# runs in Russian whatever the machine's locale (Qt reads LANGUAGE even where no Russian
+# locale is generated; other programs keep their own); E2E_LANGUAGE=C runs it in the C locale.
+if [ "${E2E_LANGUAGE:-ru}" = ru ]; then
+    export LANGUAGE=ru
+    readonly TITLE="Сдвигунки"
+else
+    unset LANGUAGE LC_MESSAGES
+    export LC_ALL=C LANG=C
+    readonly TITLE="Sdvigunki"
+fi
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/sdv-e2e.XXXXXX")
 XVFB_PID="" WM_PID="" GAME_PID=""

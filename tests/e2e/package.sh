@@ -23,6 +23,7 @@ for path in ./usr/games/sdvigunki ./usr/games/sdvigunki-reg \
     "./usr/share/applications/$APP_ID.desktop" "./usr/share/metainfo/$APP_ID.metainfo.xml" \
     "./usr/share/icons/hicolor/scalable/apps/$APP_ID.svg" "./usr/share/icons/hicolor/48x48/apps/$APP_ID.png" \
     ./usr/share/man/man6/sdvigunki.6.gz ./usr/share/man/man1/sdvigunki-reg.1.gz \
+    ./usr/share/man/ru/man6/sdvigunki.6.gz ./usr/share/man/ru/man1/sdvigunki-reg.1.gz \
     ./usr/share/doc/sdvigunki/copyright ./usr/share/doc/sdvigunki/changelog.gz; do
     grep -qx -- "$path" <<<"$files" || fail "the package lacks $path"
 done

@@ -14,6 +14,9 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);
+    // The tests read the game's Russian texts whatever the machine's locale: no catalogue
+    // is installed here (the game installs the locale's at start-up, the tests never do),
+    // and Russian is the language of the texts as written.
     platform::installFontSubstitutions();
     platform::Application::setTestMode(true);
     return RUN_ALL_TESTS();

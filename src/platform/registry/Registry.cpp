@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 #include "platform/picture/Files.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QtEndian>
@@ -628,7 +629,15 @@ static qsizetype reportedSize(const RegValue& v)
 
 Registry::Registry() : Registry(defaultStorePath()) {}
 
-std::unique_ptr<Registry::Store> Registry::openStore(const QString& storePath, const Notifier& notify)
+// A message about the store's opening, put into words only when it is told: the store
+// may open before the player's language is installed.
+struct Registry::Notice {
+    const char* text; // marked for the catalogue
+    QString first, second; // for %1 and %2
+    QString told() const { return QCoreApplication::translate("Registry", text).arg(first, second); }
+};
+
+std::unique_ptr<Registry::Store> Registry::openStore(const QString& storePath, const NoticeTaker& notify)
 {
     auto store = std::make_unique<Store>();
     store->path = storePath;
@@ -659,16 +668,16 @@ std::unique_ptr<Registry::Store> Registry::openStore(const QString& storePath, c
                 if (pathExists(journal))
                     renameNoReplace(journal, kept + QLatin1String(suffix), &error);
             }
-            notify(QStringLiteral("Файл настроек и рекордов «%1» повреждён и не открывается. "
-                                  "Он сохранён под именем «%2», а игра начинает новый файл.")
-                       .arg(storePath, kept));
+            notify({QT_TRANSLATE_NOOP("Registry", "Файл настроек и рекордов «%1» повреждён и не открывается. "
+                                                  "Он сохранён под именем «%2», а игра начинает новый файл."),
+                    storePath, kept});
             opened = store->open(storePath, &problem);
         }
     }
     if (opened != Store::Opened::Ok) {
-        notify(QStringLiteral("Не удалось открыть файл настроек и рекордов «%1»: %2. "
-                              "Настройки и рекорды этой игры не сохранятся.")
-                   .arg(storePath, problem));
+        notify({QT_TRANSLATE_NOOP("Registry", "Не удалось открыть файл настроек и рекордов «%1»: %2. "
+                                              "Настройки и рекорды этой игры не сохранятся."),
+                storePath, problem});
         QString ignored;
         store->open(QStringLiteral(":memory:"), &ignored);
         store->temporary = true;
@@ -678,7 +687,7 @@ std::unique_ptr<Registry::Store> Registry::openStore(const QString& storePath, c
 
 struct Registry::Advance {
     QString path;
-    QStringList messages; // written by the worker, read once its result is taken
+    std::vector<Notice> messages; // written by the worker, read once its result is taken
     std::future<std::unique_ptr<Store>> store;
 };
 
@@ -696,7 +705,7 @@ void Registry::openInAdvance()
     opening.path = defaultStorePath();
     opening.messages.clear();
     opening.store = std::async(std::launch::async, [path = opening.path, &messages = opening.messages] {
-        return openStore(path, [&messages](const QString& message) { messages << message; });
+        return openStore(path, [&messages](const Notice& message) { messages.push_back(message); });
     });
 }
 
@@ -707,11 +716,11 @@ Registry::Registry(const QString& storePath, Notifier notify)
     Advance& opening = advance();
     if (opening.store.valid() && opening.path == storePath) {
         store_ = opening.store.get();
-        for (const QString& message : std::exchange(opening.messages, {}))
-            notify(message);
+        for (const Notice& message : std::exchange(opening.messages, {}))
+            notify(message.told());
         return;
     }
-    store_ = openStore(storePath, notify);
+    store_ = openStore(storePath, [&notify](const Notice& message) { notify(message.told()); });
 }
 
 Registry::~Registry() = default;

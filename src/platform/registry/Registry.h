@@ -136,8 +136,10 @@ public:
 private:
     struct Store;
     struct Advance;
+    struct Notice;
+    using NoticeTaker = std::function<void(const Notice&)>;
     static Advance& advance();
-    static std::unique_ptr<Store> openStore(const QString& storePath, const Notifier& notify);
+    static std::unique_ptr<Store> openStore(const QString& storePath, const NoticeTaker& notify);
     std::unique_ptr<Store> store_;
 };
 

@@ -32,7 +32,7 @@ QString helpText()
         "       sdvigunki-reg [--store FILE] import FILE\n"
         "       sdvigunki-reg --help\n"
         "\n"
-        "Exports and imports the settings and records of the game Сдвигунки, kept in\n"
+        "Exports and imports the settings and records of the game Sdvigunki, kept in\n"
         "its registry store, as registry editor (.reg) files.\n"
         "\n"
         "  export [FILE]  Writes the game's whole tree, HKEY_LOCAL_MACHINE\\Software\\\n"

@@ -1,0 +1,36 @@
+#pragma once
+// The language the game speaks: Russian in a Russian locale, with the texts exactly as
+// written in the sources and no catalogue at all; another language whose catalogue the
+// program carries (i18n/sdvigunki_<language>.ts, compiled into :/i18n/) in its own
+// locale; English everywhere else. Qt's own texts (file dialog, standard buttons) follow.
+// Languages are named by their ISO 639 codes: "ru", "en".
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+inline const QString kRussian = QStringLiteral("ru");
+inline const QString kEnglish = QStringLiteral("en");
+
+// The languages whose catalogues the program carries, English among them.
+QStringList carriedLanguages();
+
+// The language for the locale's UI languages, first one first ("ru-RU", "en-US", "C"):
+// Russian when the first is Russian, the first's own language when a catalogue is
+// carried for it, else English (the C and POSIX locales and an empty list included).
+QString languageFor(const QStringList& uiLanguages, const QStringList& carried = carriedLanguages());
+
+// The language of the player's locale, as Qt reads it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+QString localeLanguage();
+
+// Installs the catalogues of the language in place of any installed before; call it
+// before the windows are made. A language other than Russian only when its whole
+// catalogue loads, so a player never meets a mix: otherwise the game stays Russian.
+// The folder of the game's catalogues may be changed for tests. Returns the language
+// installed.
+QString installLanguage(const QString& language, const QString& catalogues = QStringLiteral(":/i18n"));
+
+// The language installed last (Russian before any).
+QString currentLanguage();
+
+} // namespace platform

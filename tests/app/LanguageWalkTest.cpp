@@ -1,0 +1,178 @@
+// Every window and the menu, walked in each language: in English no Cyrillic is left
+// and every text fits its control; in Russian the texts are the game's own, and every
+// window keeps its size in both.
+#include "GameFixture.h"
+
+#include "platform/Inputs.h"
+#include "platform/Language.h"
+#include "platform/Widgets.h"
+#include "records/Chempions.h"
+#include "records/InBox.h"
+#include "settings/SettingsDialog.h"
+#include "styles/Prev.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QTabBar>
+
+namespace {
+
+// One text on screen: where it is, and how wide it is against the room it has.
+struct Shown {
+    QString where;
+    QString text;
+    int needed = 0;
+    int room = 0;
+};
+
+QString nameOf(const QWidget* w)
+{
+    return w->window()->objectName() + QLatin1Char('/')
+        + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+}
+
+void walkMenu(const platform::MenuItem& item, std::vector<Shown>& out)
+{
+    for (int i = 0; i < item.Count(); ++i) {
+        const platform::MenuItem* child = item.Items(i);
+        if (!child->isSeparator())
+            out.push_back({QStringLiteral("menu"), child->Caption});
+        walkMenu(*child, out);
+    }
+}
+
+// The texts of a window and its controls. A group box's title starts 8 pixels in on
+// each side; a check box, radio item or button needs its own size hint's width.
+std::vector<Shown> walk(QWidget* window)
+{
+    std::vector<Shown> out{{window->objectName() + QStringLiteral(" title"), window->windowTitle()}};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const QFontMetrics metrics = w->fontMetrics();
+        if (auto* label = dynamic_cast<platform::Label*>(w)) // drawn in its own font
+            out.push_back({nameOf(w), label->caption(),
+                           QFontMetrics(label->fontSpec().toQFont()).horizontalAdvance(label->caption()), label->width()});
+        else if (auto* panel = dynamic_cast<platform::Panel*>(w))
+            out.push_back({nameOf(w), panel->caption()});
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            out.push_back({nameOf(w), box->title(), metrics.horizontalAdvance(box->title()) + 16, box->width()});
+        else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty())
+            out.push_back({nameOf(w), button->text(), button->sizeHint().width(), button->width()});
+        else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            // A tab too narrow for its caption elides it; a row too wide for the pages
+            // gets scroll buttons.
+            const QTabBar* bar = tabs->tabBar();
+            for (int i = 0; i < tabs->count(); ++i)
+                out.push_back({nameOf(w) + QStringLiteral(" tab"), tabs->tabText(i),
+                               bar->fontMetrics().horizontalAdvance(tabs->tabText(i)) + 8, bar->tabRect(i).width()});
+            out.push_back({nameOf(w) + QStringLiteral(" tab row"), {}, bar->tabRect(tabs->count() - 1).right() + 1,
+                           tabs->width()});
+        } else if (auto* grid = dynamic_cast<platform::StringGrid*>(w)) {
+            for (int col = 0; col < grid->columnCount(); ++col)
+                out.push_back({nameOf(w) + QStringLiteral(" heading"), grid->Cells(col, 0),
+                               metrics.horizontalAdvance(grid->Cells(col, 0)) + 4, grid->columnWidth(col)});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The game's windows made in one language, every one shown so its controls have their
+// sizes, and all of them walked.
+class Windows : public GameFixture {
+protected:
+    void start(const QString& language)
+    {
+        ASSERT_EQ(platform::installLanguage(language), language);
+        GameFixture::SetUp();
+        walkMenu(form->PopupMenu1->Items(), shown);
+        for (platform::Form* window : windows()) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            for (const Shown& s : walk(window))
+                shown.push_back(s);
+        }
+        shown.push_back({QStringLiteral("open dialog title"), form->OpenP.Title});
+        shown.push_back({QStringLiteral("open dialog filter"), form->OpenP.Filter});
+    }
+    void SetUp() override {}
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        platform::installLanguage(platform::kRussian);
+    }
+
+    std::vector<platform::Form*> windows() const
+    {
+        return {app::Form1, app::Prev, app::Settings, app::Chasi, app::Chempions, app::InBox};
+    }
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const Shown& s : shown)
+            all << s.text;
+        return all;
+    }
+    // The sizes every window has in Russian, which no language may change.
+    void expectTheWindowSizes() const
+    {
+        EXPECT_EQ(app::Form1->size(), QSize(208, 208));
+        EXPECT_EQ(app::Settings->size(), QSize(398, 330));
+        EXPECT_EQ(app::Chempions->size(), QSize(394, 375));
+        EXPECT_EQ(app::InBox->size(), QSize(331, 98));
+        EXPECT_EQ(app::Chasi->size(), QSize(172, 61));
+    }
+
+    std::vector<Shown> shown;
+};
+
+TEST_F(Windows, InEnglishNoRussianIsLeftAndEveryTextFits)
+{
+    start(platform::kEnglish);
+    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    for (const Shown& s : shown) {
+        EXPECT_FALSE(s.text.contains(cyrillic)) << s.where.toStdString() << ": " << s.text.toStdString();
+        EXPECT_LE(s.needed, s.room) << s.where.toStdString() << ": \"" << s.text.toStdString() << "\" needs "
+                                    << s.needed << " pixels, has " << s.room;
+    }
+    for (const char* text : {"New game", "Settings", "Champions", "Quit", "Standard style", "Picture", "Desktop",
+                             "Smooth tile movement", "High scores", "By moves", "Enter your name", "Moves"})
+        EXPECT_TRUE(texts().contains(QString::fromUtf8(text))) << text;
+    expectTheWindowSizes();
+}
+
+TEST_F(Windows, InRussianTheTextsAreTheGamesOwn)
+{
+    start(platform::kRussian);
+    for (const char* text : {"Сдвигунки", "Новая игра", "Настройка", "Чемпионы", "Выход", "Стандартный стиль",
+                             "Рисунок", "Просмотр", "Загрузить", "Рабочий стол", "Общие", "Рисунок / Рабочий стол",
+                             "Граница ", "Плавное перемещение костяшек",
+                             "При наведении указателя мыши и при установке на свое место", "Отмена",
+                             "Таблицы рекордов", "Уровень 3", "По количеству ходов", "    Имя", " Дата и время",
+                             "Введите свое имя", "Время", "Ходы", "Укажите файл, содержащий рисунок"})
+        EXPECT_TRUE(texts().contains(QString::fromUtf8(text))) << text;
+    expectTheWindowSizes();
+}
+
+TEST_F(Windows, ScreenReadersHearTheLanguage)
+{
+    start(platform::kEnglish);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form->Board);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Game board"));
+    EXPECT_EQ(form->tileDescription(6), QStringLiteral("row 2, column 2"));
+    EXPECT_TRUE(form->boardDescription().startsWith(QStringLiteral("Row 1: 1, 2, 3, 4. Row 2:")))
+        << form->boardDescription().toStdString();
+    EXPECT_TRUE(form->boardDescription().endsWith(QStringLiteral("Row 4: 13, 14, 15, empty. Every tile is in its place.")))
+        << form->boardDescription().toStdString();
+}
+
+TEST_F(Windows, AGameStartedAndEndedNamesItsMenuItemInTheLanguage)
+{
+    start(platform::kEnglish);
+    form->New->Click();
+    EXPECT_EQ(form->New->Caption, QStringLiteral("End game"));
+    form->New->Click();
+    EXPECT_EQ(form->New->Caption, QStringLiteral("New game"));
+}

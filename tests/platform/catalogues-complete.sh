@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Every catalogue matches the sources: lupdate run over them on a copy of each catalogue
+# finds no text without its finished translation (new texts come in unfinished) and no
+# translation whose text the sources no longer have (it turns vanished).
+# Usage: catalogues-complete.sh LUPDATE SOURCE_DIR
+set -euo pipefail
+lupdate=$1 root=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+for ts in "$root"/i18n/*.ts; do
+  copy=$scratch/$(basename "$ts")
+  cp "$ts" "$copy"
+  "$lupdate" -silent -locations none "$root/src" -ts "$copy" >/dev/null
+  problems=$(grep -B1 -E 'type="(unfinished|vanished|obsolete)"|<translation></translation>' "$copy" | grep -o '<source>.*</source>' || true)
+  if [ -n "$problems" ]; then
+    echo "$(basename "$ts"): texts without a finished translation, or translations of texts no longer in the sources:"
+    echo "$problems"
+    status=1
+  fi
+  if ! cmp -s "$ts" "$copy"; then
+    echo "$(basename "$ts") is not as lupdate leaves it: run scripts/update-catalogues.sh"
+    diff "$ts" "$copy" | head -20
+    status=1
+  fi
+done
+exit $status
