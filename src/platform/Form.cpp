@@ -315,6 +315,9 @@ void Form::closeEvent(QCloseEvent* event)
 
 bool Form::event(QEvent* event)
 {
+    // Before the show handlers of the window's own class run.
+    if (event->type() == QEvent::Show && !event->spontaneous() && !testAttribute(Qt::WA_Mapped))
+        placement_->aboutToMap();
     if (event->type() == QEvent::WindowActivate)
         passActivationToModal();
     return QWidget::event(event);

@@ -58,7 +58,7 @@ void WindowPlacement::placeBy(std::function<QPoint()> rule)
     firstShowRule_ = nullptr;
     const QPoint at = rule();
     // Shown, with no check after its mapping to come, the window keeps no rule.
-    const bool shownAndChecked = window_->isVisible() && !check_;
+    const bool shownAndChecked = window_->isVisible() && !checkToCome_;
     rule_ = shownAndChecked ? nullptr : std::move(rule);
     place(at);
 }
@@ -100,6 +100,7 @@ void WindowPlacement::waitForManager()
 void WindowPlacement::beforeMapping(bool stayOnTop)
 {
     stopCheck();
+    checkToCome_ = true;
     if (!framed_())
         wm::dropFrameExtents(window_);
     markCovering(stayOnTop);
@@ -130,8 +131,11 @@ void WindowPlacement::markCovering(bool stayOnTop)
 
 void WindowPlacement::afterMapping()
 {
-    if (!wm::connected()) // no server to ask
+    if (!wm::connected()) { // no server to ask: the rule has done all it can
+        checkToCome_ = false;
+        rule_ = nullptr;
         return;
+    }
     checkTicks_ = 0;
     check_ = new QTimer(this);
     check_->setInterval(waits::kPlacePoll);
@@ -174,6 +178,7 @@ void WindowPlacement::checkPlace()
 
 void WindowPlacement::stopCheck()
 {
+    checkToCome_ = false;
     if (!check_)
         return;
     check_->deleteLater();

@@ -40,6 +40,9 @@ public:
     // where it asks to be), else kept above the other windows, panels included.
     void setCoversScreen(bool on) { coversScreen_ = on; }
 
+    // Called by the form as soon as it is shown, before any show handler of its own: a
+    // rule set from then on is for the check after this mapping.
+    void aboutToMap() { checkToCome_ = true; }
     // Called by the form before each mapping: first waitForManager, then the form tells the
     // manager what it has to, then beforeMapping; afterMapping just after it, and
     // afterHiding after each hide.
@@ -67,6 +70,8 @@ private:
     bool coversScreen_ = false;
     bool markedFullScreen_ = false;
     bool markedAbove_ = false;
+    // From just before a mapping until its check is over.
+    bool checkToCome_ = false;
     QTimer* check_ = nullptr;
     int checkTicks_ = 0;
 };
