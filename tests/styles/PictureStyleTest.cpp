@@ -169,7 +169,7 @@ TEST_F(PictureStyle, AFileThatCannotBeShownBeepsAndChangesNothing)
         write(QStringLiteral("empty.jpg"), {}),
         write(QStringLiteral("noise.bmp"), QByteArray(5000, 'x')),
         write(QStringLiteral("cut.jpg"), truncatedJpeg),
-        savePicture(QStringLiteral("picture.png"), gradient(64, 64)), // no decoder for the extension
+        write(QStringLiteral("picture.xcf"), QByteArray(64, 'x')), // no decoder for the extension
         savePicture(QStringLiteral("tall.bmp"), tall),
         scratchPath(QStringLiteral("folder.bmp")),
         scratchPath(QStringLiteral("vanished.jpg")),
