@@ -72,12 +72,22 @@ void TForm1Layout::setupUi(platform::Form* form)
     EndMov = new platform::Timer(form, 10);
 
     OpenP.Title = QStringLiteral("Укажите файл, содержащий рисунок");
+    // The five first kinds as they always were, then one entry per newer family.
     OpenP.Filter = QStringLiteral(
-        "Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.emf;*.wmf|"
+        "Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf;*.png;*.gif;*.webp;*.tif;*.tiff;*.heic;*.heif;*.avif;"
+        "*.jxl;*.svg;*.svgz)"
+        "|*.jpg;*.jpeg;*.bmp;*.emf;*.wmf;*.png;*.gif;*.webp;*.tif;*.tiff;*.heic;*.heif;*.avif;*.jxl;*.svg;*.svgz|"
         "Файлы в формате JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
         "Точечные рисунки(*.bmp)|*.bmp|"
         "Enhanced Metafiles (*.emf)|*.emf|"
-        "Metafiles (*.wmf)|*.wmf");
+        "Metafiles (*.wmf)|*.wmf|"
+        "Файлы в формате PNG (*.png)|*.png|"
+        "Файлы в формате GIF (*.gif)|*.gif|"
+        "Файлы в формате WebP (*.webp)|*.webp|"
+        "Файлы в формате TIFF (*.tif;*.tiff)|*.tif;*.tiff|"
+        "Файлы в формате HEIF (*.heic;*.heif;*.avif)|*.heic;*.heif;*.avif|"
+        "Файлы в формате JPEG XL (*.jxl)|*.jxl|"
+        "Рисунки SVG (*.svg;*.svgz)|*.svg;*.svgz");
     OpenP.PicturePreview = true;
 }
 
