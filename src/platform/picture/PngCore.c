@@ -103,6 +103,7 @@ int sdv_png_read_info(sdv_png* self, sdv_png_info* out)
         out->exif_size = exif_size;
     }
 
+    out->raw_bytes = ((unsigned long long)png_get_rowbytes(png, info) + 1) * out->height;
     color_type = png_get_color_type(png, info);
     bit_depth = png_get_bit_depth(png, info);
     png_set_expand(png);

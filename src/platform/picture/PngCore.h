@@ -14,6 +14,7 @@ typedef struct sdv_png_info {
     unsigned width;
     unsigned height;
     int interlaced;                /* Adam7: the rows only come whole after the last pass */
+    unsigned long long raw_bytes;  /* the filtered rows as stored, before compression */
     const unsigned char* icc;      /* iCCP, decompressed, or NULL */
     size_t icc_size;
     int srgb;                      /* an sRGB chunk */

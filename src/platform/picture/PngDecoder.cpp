@@ -20,6 +20,15 @@ struct PngDeleter {
 constexpr double kSrgbFileGamma = 1.0 / 2.2;
 constexpr Chromaticities kSrgbPrimaries{0.3127, 0.3290, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
 
+// Deflate shrinks data at most about 1032 times (a run of zeros), so a file holding less than that
+// share of its rows cannot hold its image. Refused at once rather than after allocating for it:
+// a few hundred bytes may claim an interlaced image of hundreds of megabytes.
+bool holdsItsRows(const sdv_png_info& info, qsizetype fileBytes)
+{
+    constexpr unsigned long long kMaxDeflateRatio = 1100;
+    return info.raw_bytes <= (unsigned long long)fileBytes * kMaxDeflateRatio;
+}
+
 bool near(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; }
 
 bool isSrgbLike(const sdv_png_info& info)
@@ -59,7 +68,7 @@ std::shared_ptr<const RasterContent> decodePng(const QByteArray& data, const Dra
     if (!png || !sdv_png_read_info(png.get(), &info))
         return nullptr;
     const QSize stored(int(info.width), int(info.height));
-    if (!fitsDecodeLimit(info.width, info.height, 4))
+    if (!fitsDecodeLimit(info.width, info.height, 4) || !holdsItsRows(info, data.size()))
         return nullptr;
     const int orientation = tiffOrientation(info.exif, info.exif_size);
     const int factor = reductionFactor(stored, wantedStoredSize(stored, orientation, drawSize));
