@@ -154,8 +154,12 @@ TEST(PictureNewKinds, LargePicturesAreDecodedAtAReducedSize)
         if (QByteArray(kind.extension).toLower().startsWith("svg") || QByteArray(kind.extension).toLower() == "gif")
             continue; // drawn from their text, or small by nature
         SCOPED_TRACE(kind.name);
+        // Turned a quarter where the kind can say so: reducing and turning go together.
+        Extras turned;
+        turned.orientation = kind.carriesExtras ? 6 : 1;
         Picture picture;
-        ASSERT_TRUE(picture.loadFromData(written(kind, source), kind.extension, [](QSize) { return QSize(100, 75); }));
+        ASSERT_TRUE(picture.loadFromData(written(kind, storedFor(source, turned.orientation), turned), kind.extension,
+                                         [](QSize) { return QSize(100, 75); }));
         EXPECT_EQ(picture.size(), QSize(800, 600));
         const QSize decoded = picture.decodedImage().size();
         EXPECT_LT(decoded.width(), 800);
