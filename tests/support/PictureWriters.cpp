@@ -210,7 +210,13 @@ QByteArray heif(const QImage& image, bool heic, const Extras& extras, const Nclx
     if (!context || heif_context_get_encoder_for_format(context.get(), heic ? heif_compression_HEVC : heif_compression_AV1, &encoder).code
                         != heif_error_Ok)
         return {};
-    heif_encoder_set_lossy_quality(encoder, 95);
+    heif_encoder_set_lossy_quality(encoder, extras.quick ? 80 : 95);
+    if (extras.quick) {
+        if (heic)
+            heif_encoder_set_parameter_string(encoder, "preset", "ultrafast");
+        else
+            heif_encoder_set_parameter_integer(encoder, "speed", 9);
+    }
     heif_image* picture = nullptr;
     heif_image_create(image.width(), image.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &picture);
     heif_image_add_plane(picture, heif_channel_interleaved, image.width(), image.height(), 8);
@@ -280,7 +286,7 @@ QByteArray jxl(const QImage& image, const Extras& extras, bool lossless)
         JxlEncoderSetFrameLossless(settings, JXL_TRUE);
     else
         JxlEncoderSetFrameDistance(settings, 0.5f);
-    JxlEncoderFrameSettingsSetOption(settings, JXL_ENC_FRAME_SETTING_EFFORT, 3);
+    JxlEncoderFrameSettingsSetOption(settings, JXL_ENC_FRAME_SETTING_EFFORT, extras.quick ? 1 : 3);
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     const JxlPixelFormat format{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, std::size_t(rgb.bytesPerLine())};
     if (JxlEncoderAddImageFrame(settings, &format, rgb.constBits(), std::size_t(rgb.sizeInBytes())) != JXL_ENC_SUCCESS)

@@ -13,6 +13,7 @@ namespace picture_writers {
 struct Extras {
     QByteArray icc;      // an ICC profile to embed
     int orientation = 1; // EXIF orientation 1..8: the pixels given are the stored ones
+    bool quick = false;  // the encoder's fastest settings, for the benchmarks' large photos
 };
 
 // HEIF's nclx description: primaries and transfer codes of ITU-T H.273.
