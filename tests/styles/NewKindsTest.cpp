@@ -6,7 +6,6 @@
 #include "core/Styles.h"
 #include "platform/PicturePane.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QSet>
 
@@ -73,17 +72,7 @@ bool near(QColor a, QColor b)
 
 } // namespace
 
-class NewPictureKinds : public GameFixture {
-protected:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = scratchPath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-};
+class NewPictureKinds : public GameFixture {};
 
 TEST_F(NewPictureKinds, EveryTileShowsItsPartOfThePicture)
 {
@@ -92,7 +81,7 @@ TEST_F(NewPictureKinds, EveryTileShowsItsPartOfThePicture)
         SCOPED_TRACE(kind.extension);
         const QByteArray bytes = kind.write(picture);
         ASSERT_FALSE(bytes.isEmpty());
-        form->ApplyPicture(write(QStringLiteral("cells.%1").arg(kind.extension), bytes));
+        form->ApplyPicture(saveBytes(QStringLiteral("cells.%1").arg(kind.extension), bytes));
         ASSERT_EQ(form->Style, core::StylePicture);
         ASSERT_EQ(form->TileWidth, 160);
         ASSERT_EQ(form->TileHeight, 120);
@@ -149,7 +138,7 @@ TEST_F(NewPictureKinds, ThePreviewPaneShowsThem)
     const QImage picture = cells();
     for (const Kind& kind : kinds()) {
         SCOPED_TRACE(kind.extension);
-        const QString path = write(QStringLiteral("pane.%1").arg(kind.extension), kind.write(picture));
+        const QString path = saveBytes(QStringLiteral("pane.%1").arg(kind.extension), kind.write(picture));
         const QImage shown = platform::PicturePane::render(path, QSize(152, 152));
         ASSERT_EQ(shown.size(), QSize(152, 114));
         EXPECT_TRUE(near(shown.pixelColor(19, 14), cellColour(0)));
@@ -161,7 +150,7 @@ TEST_F(NewPictureKinds, ARecentEntryOfANewKindGetsItsIcon)
 {
     QImage red(640, 480, QImage::Format_RGB32);
     red.fill(Qt::red);
-    loadThroughDialog(write(QStringLiteral("photo.heic"), picture_writers::heif(red, true)));
+    loadThroughDialog(saveBytes(QStringLiteral("photo.heic"), picture_writers::heif(red, true)));
     const platform::MenuItem* entry = form->pict->Items(3);
     ASSERT_TRUE(form->ImageList1.valid(entry->ImageIndex));
     const QImage icon = form->ImageList1.at(entry->ImageIndex).convertToFormat(QImage::Format_RGB32);
