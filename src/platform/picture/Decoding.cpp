@@ -2,6 +2,7 @@
 
 #include "platform/picture/ExifOrientation.h"
 #include "platform/picture/Limits.h"
+#include "platform/picture/Reduce.h"
 
 namespace platform::picture {
 
@@ -9,6 +10,12 @@ bool fitsDecodeLimit(long long width, long long height, long long bytesPerPixel)
 {
     return width > 0 && height > 0 && width <= kMaxDecodeBytes && height <= kMaxDecodeBytes
            && width * height <= kMaxDecodeBytes / bytesPerPixel;
+}
+
+long long reducedBytes(QSize stored, int factor)
+{
+    const QSize reduced = reducedSize(stored, factor);
+    return 4LL * reduced.width() * reduced.height();
 }
 
 QSize wantedStoredSize(QSize stored, int orientation, const DrawSizeFunction& drawSize)

@@ -17,6 +17,9 @@ using DrawSizeFunction = std::function<QSize(QSize natural)>;
 // Whether width x height pixels of bytesPerPixel bytes each fit the decode bound.
 bool fitsDecodeLimit(long long width, long long height, long long bytesPerPixel);
 
+// The bytes of the picture decoded at stored / factor, four a pixel.
+long long reducedBytes(QSize stored, int factor);
+
 // The size the picture will be drawn at, in the axes it is stored in (before its orientation
 // turns it upright): at least 1 x 1.
 QSize wantedStoredSize(QSize stored, int orientation, const DrawSizeFunction& drawSize);

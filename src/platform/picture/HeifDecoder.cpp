@@ -1,5 +1,6 @@
 #include "platform/picture/Decoders.h"
 
+#include "platform/picture/Limits.h"
 #include "platform/picture/Reduce.h"
 
 #include <libheif/heif.h>
@@ -29,7 +30,7 @@ struct NclxDeleter {
 // No side of an image, or of a tile of a grid, may pass this; libheif checks it while it parses.
 constexpr int kMaxSide = 32768;
 // The decoder's planes (up to three bytes a pixel, 4:4:4) beside the four-byte RGBA it converts them to.
-constexpr int kDecodeBytesPerPixel = 7;
+constexpr long long kDecodeBytesPerPixel = 7;
 
 bool isOk(const heif_error& error) { return error.code == heif_error_Ok; }
 
@@ -102,7 +103,10 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
     const std::unique_ptr<const heif_image_handle, HandleDeleter> handle(rawHandle);
     // The size with its rotation applied: libheif turns the picture upright while it decodes.
     const QSize natural(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
-    if (!fitsDecodeLimit(natural.width(), natural.height(), kDecodeBytesPerPixel))
+    if (!fitsDecodeLimit(natural.width(), natural.height(), kDecodeBytesPerPixel)
+        || kDecodeBytesPerPixel * natural.width() * natural.height()
+                   + reducedBytes(natural, reductionFactor(natural, wantedStoredSize(natural, 1, drawSize)))
+               > kMaxDecodeBytes)
         return nullptr;
 
     const std::unique_ptr<heif_decoding_options, OptionsDeleter> options(heif_decoding_options_alloc());

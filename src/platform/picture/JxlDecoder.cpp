@@ -20,6 +20,8 @@ namespace {
 class Budget {
 public:
     JxlMemoryManager manager() { return {this, &Budget::allocate, &Budget::release}; }
+    // What libjxl may take once the decoder's own buffers beside it are known.
+    void setLimit(long long bytes) { limit_ = std::size_t(std::max(bytes, 0LL)); }
 
 private:
     // Each block starts with its size, so a release knows what to give back.
@@ -28,10 +30,11 @@ private:
     static void* allocate(void* opaque, std::size_t size)
     {
         auto* budget = static_cast<Budget*>(opaque);
-        if (size > std::size_t(kMaxDecodeBytes))
+        const std::size_t limit = budget->limit_;
+        if (size > limit)
             return nullptr;
         const std::size_t before = budget->used_.fetch_add(size);
-        if (before + size > std::size_t(kMaxDecodeBytes)) {
+        if (before + size > limit) {
             budget->used_.fetch_sub(size);
             return nullptr;
         }
@@ -54,6 +57,7 @@ private:
     }
 
     std::atomic<std::size_t> used_{0};
+    std::atomic<std::size_t> limit_{std::size_t(kMaxDecodeBytes)};
 };
 
 // Sums each factor x factor block of the picture while libjxl hands out its pixels, so the
@@ -228,6 +232,14 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
             size = info.orientation >= JXL_ORIENT_TRANSPOSE ? QSize(int(info.ysize), int(info.xsize))
                                                             : QSize(int(info.xsize), int(info.ysize));
             factor = std::min(reductionFactor(size, wantedStoredSize(size, 1, drawSize)), kMaxBlockSide);
+            {
+                // Ours beside libjxl's: the block sums of each thread, or the whole picture.
+                const QSize reduced = reducedSize(size, factor);
+                const long long ours = BlockSums::saveMemory(factor, threads + 1)
+                                           ? 16LL * (long long)(threads + 1) * reduced.width() * reduced.height()
+                                           : 4LL * size.width() * size.height();
+                budget.setLimit(kMaxDecodeBytes - ours - reducedBytes(size, factor));
+            }
             break;
         case JXL_DEC_COLOR_ENCODING: {
             const JxlColorEncoding wanted = srgb(info.num_color_channels == 1);

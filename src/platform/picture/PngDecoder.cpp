@@ -72,10 +72,13 @@ std::shared_ptr<const RasterContent> decodePng(const QByteArray& data, const Dra
         return nullptr;
     const int orientation = tiffOrientation(info.exif, info.exif_size);
     const int factor = reductionFactor(stored, wantedStoredSize(stored, orientation, drawSize));
+    // An interlaced file gives its rows only after its last pass: the whole image is kept.
+    const long long rowBytes = 4LL * info.width * (info.interlaced ? info.height : 1);
+    if (rowBytes + reducedBytes(stored, factor) > kMaxDecodeBytes)
+        return nullptr;
     RowReducer reducer(stored, factor, RowReducer::Order::Bgra, RowReducer::Alpha::Straight);
     if (!reducer.isValid())
         return nullptr;
-    // An interlaced file gives its rows only after its last pass: the whole image is kept.
     std::vector<unsigned char> buffer;
     try {
         buffer.resize(std::size_t(info.width) * 4 * (info.interlaced ? info.height : 1));

@@ -167,9 +167,20 @@ QImage decodeBmp(const QByteArray& data)
     return readCurrent(memory.reader());
 }
 
+// LZW spends at least 12 bits on up to 4096 pixels, so a file holds at most some 2730 pixels a byte;
+// Qt's reader makes the whole logical screen, so a screen far beyond that is refused: 46 bytes
+// could otherwise take 330 MB.
+bool screenFitsItsData(const QByteArray& data)
+{
+    constexpr long long kMaxPixelsPerByte = 4096;
+    const auto* raw = reinterpret_cast<const uchar*>(data.constData());
+    const long long screen = (long long)qFromLittleEndian<quint16>(raw + 6) * qFromLittleEndian<quint16>(raw + 8);
+    return screen <= kMaxPixelsPerByte * data.size();
+}
+
 QImage decodeGif(const QByteArray& data)
 {
-    if (!holdsFirstGifImage(data))
+    if (!holdsFirstGifImage(data) || !screenFitsItsData(data))
         return {};
     MemoryReader memory(data, "gif");
     return readCurrent(memory.reader());

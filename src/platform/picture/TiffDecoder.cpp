@@ -120,6 +120,10 @@ std::shared_ptr<const RasterContent> decodeTiff(const QByteArray& data, const Dr
     // R, G, B, A in memory on the little-endian machines the game runs on.
     RowReducer reducer(stored, factor, RowReducer::Order::Rgba, RowReducer::Alpha::Premultiplied);
     const uint32_t band = bandRows(tiff.get(), width, height);
+    // libtiff keeps one decoded strip or tile beside the band it converts to RGBA.
+    const long long codecBytes = TIFFIsTiled(tiff.get()) ? (long long)TIFFTileSize64(tiff.get()) : (long long)TIFFStripSize64(tiff.get());
+    if (codecBytes + 4LL * width * band + reducedBytes(stored, factor) > kMaxDecodeBytes)
+        return nullptr;
     std::vector<uint32_t> raster;
     try {
         raster.resize(std::size_t(width) * band);

@@ -1,6 +1,7 @@
 #include "platform/picture/Decoders.h"
 
 #include "platform/picture/ExifOrientation.h"
+#include "platform/picture/Limits.h"
 #include "platform/picture/Reduce.h"
 
 #include <webp/decode.h>
@@ -103,6 +104,9 @@ std::shared_ptr<const RasterContent> decodeWebp(const QByteArray& data, const Dr
     const int orientation = (flags & EXIF_FLAG) ? orientationOf(chunk(demux.get(), "EXIF")) : 1;
     const ColourSpace colour = (flags & ICCP_FLAG) ? ColourSpace::fromIcc(chunk(demux.get(), "ICCP")) : ColourSpace();
     const int factor = reductionFactor(stored, wantedStoredSize(stored, orientation, drawSize));
+    // An animation is drawn on a whole canvas, and libwebp keeps the one before beside it.
+    if (features.has_animation && 8LL * stored.width() * stored.height() + reducedBytes(stored, factor) > kMaxDecodeBytes)
+        return nullptr;
     QImage image = features.has_animation ? decodeFirstFrame(webp, stored, factor)
                                           : decodeStill(webp, features, reducedSize(stored, factor));
     return finishRaster({std::move(image), stored, orientation, colour});
