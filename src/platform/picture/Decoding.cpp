@@ -4,12 +4,21 @@
 #include "platform/picture/Limits.h"
 #include "platform/picture/Reduce.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace platform::picture {
 
 bool fitsDecodeLimit(long long width, long long height, long long bytesPerPixel)
 {
     return width > 0 && height > 0 && width <= kMaxDecodeBytes && height <= kMaxDecodeBytes
            && width * height <= kMaxDecodeBytes / bytesPerPixel;
+}
+
+bool decodingInBackground()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() != application->thread();
 }
 
 long long reducedBytes(QSize stored, int factor)

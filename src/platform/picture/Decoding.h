@@ -17,6 +17,10 @@ using DrawSizeFunction = std::function<QSize(QSize natural)>;
 // Whether width x height pixels of bytesPerPixel bytes each fit the decode bound.
 bool fitsDecodeLimit(long long width, long long height, long long bytesPerPixel);
 
+// Whether this decode runs off the GUI thread (an icon, the dialog's preview pane): such a
+// decode keeps to its own thread, so the codec's helpers never take the GUI thread's core.
+bool decodingInBackground();
+
 // The bytes of the picture decoded at stored / factor, four a pixel.
 long long reducedBytes(QSize stored, int factor);
 

@@ -95,6 +95,8 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
     if (!context)
         return nullptr;
     heif_context_set_maximum_image_size_limit(context.get(), kMaxSide);
+    if (decodingInBackground())
+        heif_context_set_max_decoding_threads(context.get(), 0);
     if (!isOk(heif_context_read_from_memory_without_copy(context.get(), data.constData(), std::size_t(data.size()), nullptr)))
         return nullptr;
     heif_image_handle* rawHandle = nullptr;

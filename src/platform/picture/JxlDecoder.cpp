@@ -203,7 +203,8 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
 {
     Budget budget;
     const JxlMemoryManager memory = budget.manager();
-    const std::size_t threads = JxlThreadParallelRunnerDefaultNumWorkerThreads();
+    // No worker threads in the background: libjxl then decodes on the calling thread alone.
+    const std::size_t threads = decodingInBackground() ? 0 : JxlThreadParallelRunnerDefaultNumWorkerThreads();
     const std::unique_ptr<void, RunnerDeleter> runner(JxlThreadParallelRunnerCreate(&memory, threads));
     const std::unique_ptr<JxlDecoder, DecoderDeleter> decoder(JxlDecoderCreate(&memory));
     if (!decoder || !runner
