@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus: small pictures of each format made with cjpeg, ImageMagick and by hand,
+"""Writes the seed corpus: small pictures of each format made with cjpeg, ImageMagick, the codecs'
+own encoders (build/tests/support/picture_writer, or the one PICTURE_WRITER names) and by hand,
 .reg files of every encoding and value kind, and stores for the start-up loading."""
+import gzip
 import os
 import struct
 import subprocess
@@ -132,6 +134,44 @@ def raster():
         ico = os.path.join(tmp, 'several.ico')
         subprocess.run(['convert', *pngs, ico], check=True)
         out('ico', 'several.ico', open(ico, 'rb').read())
+
+
+def newer_kinds():
+    writer = os.environ.get('PICTURE_WRITER', os.path.join(HERE, '..', 'build', 'tests', 'support', 'picture_writer'))
+    with tempfile.TemporaryDirectory() as tmp:
+        def write(fmt, name, kind, width, height, *extras):
+            path = os.path.join(tmp, name)
+            subprocess.run([writer, kind, str(width), str(height), path, *extras], check=True)
+            out(fmt, name, open(path, 'rb').read())
+        # Odd sizes, a quarter turn and a profile: the reducing, turning and colour paths.
+        write('png', 'plain.png', 'png', 24, 16)
+        write('png', 'turned-icc.png', 'png', 17, 9, '6', 'icc')
+        write('webp', 'lossless.webp', 'webp', 24, 16)
+        write('webp', 'lossy-turned-icc.webp', 'webp-lossy', 17, 9, '8', 'icc')
+        write('webp', 'animated.webp', 'webp-animated', 16, 12)
+        write('tif', 'deflate.tif', 'tiff', 24, 16)
+        write('tif', 'turned-icc.tif', 'tiff', 17, 9, '5', 'icc')
+        write('heic', 'plain.heic', 'heic', 24, 16)
+        write('heic', 'turned-icc.heic', 'heic', 17, 9, '6', 'icc')
+        write('avif', 'plain.avif', 'avif', 24, 16)
+        write('avif', 'turned.avif', 'avif', 17, 9, '3')
+        write('jxl', 'lossless.jxl', 'jxl', 24, 16)
+        write('jxl', 'lossy-turned-icc.jxl', 'jxl-lossy', 17, 9, '7', 'icc')
+        src = os.path.join(tmp, 'src.ppm')
+        subprocess.run(['convert', '-size', '24x16', 'gradient:red-blue', src], check=True)
+        for name, args in [('still.gif', []), ('animated.gif', ['(', '+clone', '-negate', ')', '-set', 'delay', '10'])]:
+            path = os.path.join(tmp, name)
+            subprocess.run(['convert', src, *args, path], check=True)
+            out('gif', name, open(path, 'rb').read())
+    shapes = (b"<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+              b"width='40' height='30' viewBox='0 0 40 30'><defs><linearGradient id='g'><stop offset='0' "
+              b"stop-color='red'/><stop offset='1' stop-color='blue'/></linearGradient><path id='p' d='M2 2 L38 2 "
+              b"Q20 28 2 2 Z'/></defs><rect width='40' height='30' fill='url(#g)'/><use xlink:href='#p' fill='green' "
+              b"transform='rotate(10 20 15)'/><circle cx='20' cy='15' r='6' stroke='black' fill-opacity='0.5'/>"
+              b"<text x='4' y='26' font-size='8'>Hi</text></svg>")
+    out('svg', 'shapes.svg', shapes)
+    out('svg', 'viewbox-only.svg', b"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 9'><rect width='8' height='9'/></svg>")
+    out('svg', 'shapes.svgz', gzip.compress(shapes, mtime=0))
 
 
 def emf_file(r):
@@ -329,6 +369,7 @@ def metafiles():
 
 if __name__ == '__main__':
     raster()
+    newer_kinds()
     metafiles()
     reg_files()
     startup_stores()

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 minutes=${1:?minutes per target}
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(jpg bmp ico emf wmf iconfile reg startup)
+[ ${#targets[@]} -gt 0 ] || targets=(jpg bmp ico emf wmf png gif webp tif heic avif jxl svg iconfile reg startup)
 mkdir -p fuzz-out/crashes
 tally=fuzz-out/executions.tsv
 

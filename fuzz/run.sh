@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzes one target with libFuzzer (clang 14, AddressSanitizer, UndefinedBehaviorSanitizer).
 #   fuzz/run.sh TARGET SECONDS [LIBFUZZER OPTIONS...]
-#   TARGET: jpg, bmp, ico, emf or wmf (the picture decoders), iconfile (the recent pictures'
-#           icon file), reg (the .reg reader of sdvigunki-reg) or startup (the game's loading
-#           at start-up)
+#   TARGET: jpg, bmp, ico, emf, wmf, png, gif, webp, tif, heic, avif, jxl or svg (the picture
+#           decoders; heic and avif both go through libheif, svg reads svgz too), iconfile
+#           (the recent pictures' icon file), reg (the .reg reader of sdvigunki-reg) or
+#           startup (the game's loading at start-up)
 # Builds into build-fuzz/, starts from the committed corpus fuzz/corpus/TARGET, writes new
 # inputs to fuzz-out/TARGET/ and any crash to fuzz-out/crashes/TARGET-*. Copy inputs worth
 # keeping, and every crash once fixed, into fuzz/corpus/TARGET/. The time limit of one input
@@ -11,11 +12,11 @@
 # many seconds for the processor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?target: jpg, bmp, ico, emf, wmf, iconfile, reg or startup}
+target=${1:?target: a picture format, iconfile, reg or startup}
 seconds=${2:-60}
 shift $(( $# < 2 ? $# : 2 ))
 case "$target" in
-  jpg|bmp|ico|emf|wmf) binary=picture_fuzz_$target ;;
+  jpg|bmp|ico|emf|wmf|png|gif|webp|tif|heic|avif|jxl|svg) binary=picture_fuzz_$target ;;
   iconfile) binary=iconfile_fuzz ;;
   reg) binary=regfile_fuzz ;;
   startup) binary=startup_fuzz ;;

@@ -236,16 +236,44 @@
         <translation>Choose a picture file</translation>
     </message>
     <message>
-        <source>Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)</source>
-        <translation>All picture files (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)</translation>
-    </message>
-    <message>
         <source>Файлы в формате JPEG (*.jpg;*.jpeg)</source>
         <translation>JPEG files (*.jpg;*.jpeg)</translation>
     </message>
     <message>
         <source>Точечные рисунки(*.bmp)</source>
         <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf;*.png;*.gif;*.webp;*.tif;*.tiff;*.heic;*.heif;*.avif;*.jxl;*.svg;*.svgz)</source>
+        <translation>All pictures (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf;*.png;*.gif;*.webp;*.tif;*.tiff;*.heic;*.heif;*.avif;*.jxl;*.svg;*.svgz)</translation>
+    </message>
+    <message>
+        <source>Файлы в формате PNG (*.png)</source>
+        <translation>PNG files (*.png)</translation>
+    </message>
+    <message>
+        <source>Файлы в формате GIF (*.gif)</source>
+        <translation>GIF files (*.gif)</translation>
+    </message>
+    <message>
+        <source>Файлы в формате WebP (*.webp)</source>
+        <translation>WebP files (*.webp)</translation>
+    </message>
+    <message>
+        <source>Файлы в формате TIFF (*.tif;*.tiff)</source>
+        <translation>TIFF files (*.tif;*.tiff)</translation>
+    </message>
+    <message>
+        <source>Файлы в формате HEIF (*.heic;*.heif;*.avif)</source>
+        <translation>HEIF files (*.heic;*.heif;*.avif)</translation>
+    </message>
+    <message>
+        <source>Файлы в формате JPEG XL (*.jxl)</source>
+        <translation>JPEG XL files (*.jxl)</translation>
+    </message>
+    <message>
+        <source>Рисунки SVG (*.svg;*.svgz)</source>
+        <translation>SVG drawings (*.svg;*.svgz)</translation>
     </message>
 </context>
 <context>

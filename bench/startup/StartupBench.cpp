@@ -1,5 +1,6 @@
 // How long a start takes until the board is first painted: the game with ten
-// 6000 x 4000 JPEGs in its recent list and no icon file, against the same start with
+// 6000 x 4000 JPEGs in its recent list and no icon file, and with ten such photos of the
+// newer kinds (two each of HEIC, AVIF, PNG, WebP and JPEG XL), against the same start with
 // an empty list, and the empty-list start against a bare Qt program that shows one
 // 208 x 208 widget. Each start is a process of its own; run under X (see run-startup.sh).
 //
@@ -12,11 +13,13 @@
 #include "platform/registry/Registry.h"
 #include "settings/RegistryLayout.h"
 #include "styles/PictureIcons.h"
+#include "PictureWriters.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -28,6 +31,7 @@
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -130,9 +134,10 @@ int measure(int argc, char** argv, int rounds)
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/startup-bench-XXXXXX"));
     const QString pictures = dir.filePath(QStringLiteral("pictures"));
     QDir().mkpath(pictures);
-    std::printf("making ten 6000 x 4000 JPEGs...\n");
+    std::printf("making ten 6000 x 4000 JPEGs and ten of the newer kinds...\n");
     std::fflush(stdout);
-    QStringList paths;
+    QStringList paths, newerPaths;
+    const char* const newer[] = {"heic", "avif", "png", "webp", "jxl"};
     for (int k = 1; k <= 10; ++k) {
         QImage photo(6000, 4000, QImage::Format_RGB32);
         QPainter painter(&photo);
@@ -143,6 +148,17 @@ int measure(int argc, char** argv, int rounds)
         painter.end();
         paths << QStringLiteral("%1/photo%2.jpg").arg(pictures).arg(k);
         photo.save(paths.back(), "JPEG", 90);
+        const QString kind = QString::fromLatin1(newer[(k - 1) / 2]);
+        picture_writers::Extras quick;
+        quick.quick = true;
+        const QByteArray bytes = kind == QLatin1String("png")    ? picture_writers::png(photo)
+                                 : kind == QLatin1String("webp") ? picture_writers::webp(photo, quick, false)
+                                 : kind == QLatin1String("jxl")  ? picture_writers::jxl(photo, quick, false)
+                                                                 : picture_writers::heif(photo, kind == QLatin1String("heic"), quick);
+        newerPaths << QStringLiteral("%1/photo%2.%3").arg(pictures).arg(k).arg(kind);
+        QFile file(newerPaths.back());
+        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 1;
     }
 
     // Two players: one with the ten photos in the list, one with none.
@@ -155,35 +171,43 @@ int measure(int argc, char** argv, int rounds)
         return env;
     };
     const QProcessEnvironment ten = player(QStringLiteral("ten"));
+    const QProcessEnvironment tenNewer = player(QStringLiteral("ten-newer"));
     const QProcessEnvironment empty = player(QStringLiteral("empty"));
-    {
-        qputenv("XDG_CONFIG_HOME", ten.value(QStringLiteral("XDG_CONFIG_HOME")).toUtf8());
-        platform::Application::setTestMode(true);
+    platform::Application::setTestMode(true);
+    for (const auto& [env, list] : {std::pair(&ten, &paths), std::pair(&tenNewer, &newerPaths)}) {
+        qputenv("XDG_CONFIG_HOME", env->value(QStringLiteral("XDG_CONFIG_HOME")).toUtf8());
         platform::Registry store;
         store.SetRootKey(platform::HKEY_LOCAL_MACHINE);
         store.OpenKey(settings::kPicturesKey, true);
         for (int k = 1; k <= 10; ++k)
-            store.WriteString(settings::pictureValue(k), paths[k - 1]);
+            store.WriteString(settings::pictureValue(k), (*list)[k - 1]);
     }
     // A first start of each writes the defaults, so the measured ones only read.
     startOnce(QStringLiteral("game"), ten);
+    startOnce(QStringLiteral("game"), tenNewer);
     startOnce(QStringLiteral("game"), empty);
 
-    std::vector<double> bare, emptyPaint, tenPaint, tenIcons;
+    std::vector<double> bare, emptyPaint, tenPaint, tenIcons, newerPaint, newerIcons;
     for (int r = 0; r < rounds; ++r) {
         bare.push_back(startOnce(QStringLiteral("bare"), base).paintMs);
         emptyPaint.push_back(startOnce(QStringLiteral("game"), empty).paintMs);
         const Times t = startOnce(QStringLiteral("game"), ten);
         tenPaint.push_back(t.paintMs);
         tenIcons.push_back(t.iconsMs);
+        const Times n = startOnce(QStringLiteral("game"), tenNewer);
+        newerPaint.push_back(n.paintMs);
+        newerIcons.push_back(n.iconsMs);
     }
     const double b = median(bare), e = median(emptyPaint), tp = median(tenPaint), ti = median(tenIcons);
+    const double np = median(newerPaint), ni = median(newerIcons);
     std::printf("median of %d starts, from process start to the first paint:\n", rounds);
     std::printf("  bare Qt program, one 208 x 208 widget   %8.1f ms\n", b);
     std::printf("  game, empty recent list                 %8.1f ms\n", e);
     std::printf("  game, ten 6000 x 4000 JPEGs, no icons   %8.1f ms (all ten icons there at %.1f ms)\n", tp, ti);
+    std::printf("  game, ten newer kinds, no icons         %8.1f ms (all ten icons there at %.1f ms)\n", np, ni);
     std::printf("ratios:\n");
     std::printf("  ten photos / empty list      %6.2f   (goal <= 1.15)\n", tp / e);
+    std::printf("  ten newer / empty list       %6.2f   (goal <= 1.15)\n", np / e);
     std::printf("  empty list / bare Qt program %6.2f   (goal <= 1.5)\n", e / b);
     return 0;
 }

@@ -4,6 +4,9 @@
 //      the preview size;
 //  (b) the floor of that file: libjpeg at the same DCT scale skipping every row but the
 //      last (entropy decoding alone), then reading that row.
+// The same photo as HEIC, AVIF, PNG, WebP and JPEG XL, against (a) Qt's QImageReader where
+// Qt reads the kind, else the codec's whole decode then Qt's smooth scaling, as a Qt image
+// plugin does; and against (b) the codec's own decode of the whole picture.
 // Time comes from the benchmark runs; peak memory from a fresh run of this program per
 // case (its peak resident size less that of a run that only starts the game). Both are
 // printed as ratios.
@@ -15,16 +18,18 @@
 #include "platform/picture/JpegCore.h"
 #include "platform/picture/JpegDecoder.h"
 #include "platform/picture/Limits.h"
+#include "CodecFloors.h"
+#include "PictureWriters.h"
 #include "SamplePictures.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +53,36 @@ QString& folder()
 
 QString photoFile() { return folder() + QStringLiteral("/photo.jpg"); }
 QString emfFile() { return folder() + QStringLiteral("/drawing.emf"); }
+
+// The newer kinds the photo is also written in.
+const char* const kKinds[] = {"heic", "avif", "png", "webp", "jxl"};
+
+QString kindFile(const QString& kind) { return folder() + QStringLiteral("/photo.") + kind; }
+
+const QByteArray& kindBytes(const QString& kind)
+{
+    static std::map<QString, QByteArray> bytes;
+    auto found = bytes.find(kind);
+    if (found == bytes.end()) {
+        QFile file(kindFile(kind));
+        found = bytes.emplace(kind, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()).first;
+    }
+    return found->second;
+}
+
+QByteArray encodedPhoto(const QString& kind)
+{
+    const QImage photo = QImage::fromData(bench::photo(), "JPG");
+    picture_writers::Extras quick;
+    quick.quick = true;
+    if (kind == QLatin1String("heic") || kind == QLatin1String("avif"))
+        return picture_writers::heif(photo, kind == QLatin1String("heic"), quick);
+    if (kind == QLatin1String("png"))
+        return picture_writers::png(photo);
+    if (kind == QLatin1String("webp"))
+        return picture_writers::webp(photo, quick, false);
+    return picture_writers::jxl(photo, quick, false);
+}
 
 const QByteArray& photoBytes()
 {
@@ -84,6 +119,29 @@ void qtWholeThenScale()
     const QImage whole = QImage::fromData(photoBytes(), "JPG");
     const QImage shown = whole.scaled(previewSize(whole.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     benchmark::DoNotOptimize(shown.constBits());
+}
+
+bool qtReads(const QString& kind)
+{
+    return QImageReader::supportedImageFormats().contains(kind.toLatin1());
+}
+
+void qtKindWholeThenScale(const QString& kind)
+{
+    const QImage whole = qtReads(kind) ? QImage::fromData(kindBytes(kind), kind.toLatin1().constData())
+                                       : bench::codecFullDecode(kind, kindBytes(kind));
+    if (whole.isNull())
+        std::abort();
+    const QImage shown = whole.scaled(previewSize(whole.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    benchmark::DoNotOptimize(shown.constBits());
+}
+
+void codecFloor(const QString& kind)
+{
+    const QImage whole = bench::codecFullDecode(kind, kindBytes(kind));
+    if (whole.isNull())
+        std::abort();
+    benchmark::DoNotOptimize(whole.constBits());
 }
 
 void entropyFloor()
@@ -146,8 +204,22 @@ private:
     std::map<std::string, double> time_;
 };
 
+// The high-water mark of this process's resident size, in KiB: counted from its own start
+// (the rusage of a child would also count the pages it shared with the parent before exec).
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
 // One case run alone in this process, for the peak memory: the game's windows are made
-// and the photo's bytes read for every case, so the baseline holds them too.
+// and the photo's bytes read for every case, so the baseline holds them too. Prints the
+// peak for the measuring run.
 int runCase(const char* which)
 {
     if (std::strcmp(which, "apply-photo") == 0)
@@ -158,6 +230,16 @@ int runCase(const char* which)
         qtWholeThenScale();
     else if (std::strcmp(which, "floor") == 0)
         entropyFloor();
+    for (const char* kind : kKinds) {
+        const std::string name(which);
+        if (name == std::string("apply-") + kind)
+            applyOnce(kindFile(kind));
+        else if (name == std::string("qt-") + kind)
+            qtKindWholeThenScale(kind);
+        else if (name == std::string("floor-") + kind)
+            codecFloor(kind);
+    }
+    std::printf("peak-kib %ld\n", peakKiB());
     return 0;
 }
 
@@ -165,17 +247,29 @@ int runCase(const char* which)
 double peakMiB(const char* which)
 {
     std::fflush(nullptr);
+    int out[2];
+    if (pipe(out) != 0)
+        return -1;
     const pid_t child = fork();
     if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
         const QByteArray dir = folder().toLocal8Bit();
         execl("/proc/self/exe", "apply_picture_bench", "--case", which, dir.constData(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(out[1]);
+    std::string said;
+    char chunk[256];
+    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;)
+        said.append(chunk, std::size_t(n));
+    close(out[0]);
     int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
-    return double(usage.ru_maxrss) / 1024;
+    const std::size_t at = said.rfind("peak-kib ");
+    return at == std::string::npos ? -1 : std::atof(said.c_str() + at + 9) / 1024;
 }
 
 } // namespace
@@ -199,6 +293,25 @@ int main(int argc, char** argv)
         folder() = files.path();
         writeFile(photoFile(), bench::photo());
         writeFile(emfFile(), bench::manyRecordsEmf(800, QSize(4000, 3000)));
+        std::printf("writing the 6000 x 4000 photo as HEIC, AVIF, PNG, WebP and JPEG XL...\n");
+        std::fflush(stdout);
+        for (const char* kind : kKinds)
+            writeFile(kindFile(kind), encodedPhoto(kind));
+        for (const char* kind : kKinds) {
+            const QString k = QString::fromLatin1(kind);
+            benchmark::RegisterBenchmark((std::string("apply/") + kind).c_str(), [k](benchmark::State& state) {
+                for (auto _ : state)
+                    applyOnce(kindFile(k));
+            })->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((std::string("qt/") + kind).c_str(), [k](benchmark::State& state) {
+                for (auto _ : state)
+                    qtKindWholeThenScale(k);
+            })->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((std::string("floor/") + kind).c_str(), [k](benchmark::State& state) {
+                for (auto _ : state)
+                    codecFloor(k);
+            })->Unit(benchmark::kMillisecond);
+        }
     }
     photoBytes();
     QApplication application(argc, argv);
@@ -225,6 +338,18 @@ int main(int argc, char** argv)
     const double metafile = peakMiB("apply-emf") - base;
     std::printf("Peak memory above the bare game: ApplyPicture (JPEG) %.1f MiB, (EMF) %.1f MiB, "
                 "(a) %.1f MiB: ours is %.2fx (a)\n", mine, metafile, whole, mine / whole);
+    std::printf("\nThe same photo in the newer kinds (goals: time <= 1.3x (b), peak memory <= 0.35x (a)):\n");
+    std::printf("%-5s %7s %9s %9s %8s %9s %9s %9s  %s\n", "kind", "file MB", "ours ms", "(b) ms", "ours/(b)",
+                "ours MiB", "(a) MiB", "ours/(a)", "(a) is");
+    for (const char* kind : kKinds) {
+        const std::string k(kind);
+        const double ours = reporter.time("apply/" + k), b = reporter.time("floor/" + k);
+        const double oursMiB = peakMiB(("apply-" + k).c_str()) - base;
+        const double aMiB = peakMiB(("qt-" + k).c_str()) - base;
+        std::printf("%-5s %7.1f %9.1f %9.1f %8.2f %9.1f %9.1f %9.2f  %s\n", kind, kindBytes(kind).size() / 1e6, ours, b,
+                    ours / b, oursMiB, aMiB, oursMiB / aMiB,
+                    qtReads(kind) ? "QImageReader, then scaled" : "the codec's whole decode, then scaled");
+    }
     app::destroyWindows();
     benchmark::Shutdown();
     return 0;

@@ -75,12 +75,28 @@ void TForm1Layout::setupUi(platform::Form* form)
     EndMov = new platform::Timer(form, 10);
 
     OpenP.Title = QCoreApplication::translate("Form1", "Укажите файл, содержащий рисунок");
-    // Captions through the catalogue; the patterns after each "|" are no text.
-    OpenP.Filter = QCoreApplication::translate("Form1", "Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)")
-        + QStringLiteral("|*.jpg;*.jpeg;*.bmp;*.emf;*.wmf|")
-        + QCoreApplication::translate("Form1", "Файлы в формате JPEG (*.jpg;*.jpeg)") + QStringLiteral("|*.jpg;*.jpeg|")
-        + QCoreApplication::translate("Form1", "Точечные рисунки(*.bmp)")
-        + QStringLiteral("|*.bmp|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
+    // The five first kinds as they always were, then one entry per newer family. Captions
+    // through the catalogue; the patterns after each "|" are no text.
+    const auto entry = [](const char* caption, const char* patterns) {
+        return QCoreApplication::translate("Form1", caption) + QLatin1Char('|') + QLatin1String(patterns);
+    };
+    const QStringList entries = {
+        entry(QT_TRANSLATE_NOOP("Form1", "Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf;*.png;*.gif;*.webp;"
+                                         "*.tif;*.tiff;*.heic;*.heif;*.avif;*.jxl;*.svg;*.svgz)"),
+              "*.jpg;*.jpeg;*.bmp;*.emf;*.wmf;*.png;*.gif;*.webp;*.tif;*.tiff;*.heic;*.heif;*.avif;*.jxl;*.svg;*.svgz"),
+        entry(QT_TRANSLATE_NOOP("Form1", "Файлы в формате JPEG (*.jpg;*.jpeg)"), "*.jpg;*.jpeg"),
+        entry(QT_TRANSLATE_NOOP("Form1", "Точечные рисунки(*.bmp)"), "*.bmp"),
+        QStringLiteral("Enhanced Metafiles (*.emf)|*.emf"),
+        QStringLiteral("Metafiles (*.wmf)|*.wmf"),
+        entry(QT_TRANSLATE_NOOP("Form1", "Файлы в формате PNG (*.png)"), "*.png"),
+        entry(QT_TRANSLATE_NOOP("Form1", "Файлы в формате GIF (*.gif)"), "*.gif"),
+        entry(QT_TRANSLATE_NOOP("Form1", "Файлы в формате WebP (*.webp)"), "*.webp"),
+        entry(QT_TRANSLATE_NOOP("Form1", "Файлы в формате TIFF (*.tif;*.tiff)"), "*.tif;*.tiff"),
+        entry(QT_TRANSLATE_NOOP("Form1", "Файлы в формате HEIF (*.heic;*.heif;*.avif)"), "*.heic;*.heif;*.avif"),
+        entry(QT_TRANSLATE_NOOP("Form1", "Файлы в формате JPEG XL (*.jxl)"), "*.jxl"),
+        entry(QT_TRANSLATE_NOOP("Form1", "Рисунки SVG (*.svg;*.svgz)"), "*.svg;*.svgz"),
+    };
+    OpenP.Filter = entries.join(QLatin1Char('|'));
     OpenP.PicturePreview = true;
 }
 

@@ -34,14 +34,6 @@ struct BoardState {
 
 class PictureStyle : public GameFixture {
 protected:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = scratchPath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
     BoardState state() const
     {
         return {form->Style, form->TileWidth, form->TileHeight, form->ClientWidth(), form->ClientHeight(),
@@ -166,10 +158,10 @@ TEST_F(PictureStyle, AFileThatCannotBeShownBeepsAndChangesNothing)
     }
     QDir().mkpath(scratchPath(QStringLiteral("folder.bmp")));
     const QString cases[] = {
-        write(QStringLiteral("empty.jpg"), {}),
-        write(QStringLiteral("noise.bmp"), QByteArray(5000, 'x')),
-        write(QStringLiteral("cut.jpg"), truncatedJpeg),
-        savePicture(QStringLiteral("picture.png"), gradient(64, 64)), // no decoder for the extension
+        saveBytes(QStringLiteral("empty.jpg"), {}),
+        saveBytes(QStringLiteral("noise.bmp"), QByteArray(5000, 'x')),
+        saveBytes(QStringLiteral("cut.jpg"), truncatedJpeg),
+        saveBytes(QStringLiteral("picture.xcf"), QByteArray(64, 'x')), // no decoder for the extension
         savePicture(QStringLiteral("tall.bmp"), tall),
         scratchPath(QStringLiteral("folder.bmp")),
         scratchPath(QStringLiteral("vanished.jpg")),

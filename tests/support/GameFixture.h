@@ -12,6 +12,7 @@
 #include "records/Moved.h"
 #include "styles/PictureIcons.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -71,6 +72,13 @@ protected:
     {
         const QString path = scratchPath(name);
         EXPECT_TRUE(image.save(path)) << path.toStdString();
+        return path;
+    }
+    QString saveBytes(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = scratchPath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
         return path;
     }
 

@@ -1,5 +1,7 @@
 #include "platform/picture/ExifOrientation.h"
 
+#include <QTransform>
+
 #include <cstdint>
 #include <cstring>
 
@@ -42,12 +44,17 @@ private:
 int exifOrientation(const unsigned char* app1, std::size_t size)
 {
     constexpr std::size_t kExifPrefix = 6;
-    constexpr std::uint16_t kOrientationTag = 0x0112;
-    constexpr std::uint16_t kShortType = 3;
     if (!app1 || size < kExifPrefix + 8 || std::memcmp(app1, "Exif\0\0", kExifPrefix) != 0)
         return 1;
-    const unsigned char* tiff = app1 + kExifPrefix;
-    const std::size_t tiffSize = size - kExifPrefix;
+    return tiffOrientation(app1 + kExifPrefix, size - kExifPrefix);
+}
+
+int tiffOrientation(const unsigned char* tiff, std::size_t tiffSize)
+{
+    constexpr std::uint16_t kOrientationTag = 0x0112;
+    constexpr std::uint16_t kShortType = 3;
+    if (!tiff || tiffSize < 8)
+        return 1;
     bool bigEndian;
     if (tiff[0] == 'M' && tiff[1] == 'M')
         bigEndian = true;
@@ -73,6 +80,20 @@ int exifOrientation(const unsigned char* app1, std::size_t size)
         return value;
     }
     return 1;
+}
+
+QImage orientImage(const QImage& image, int orientation)
+{
+    switch (orientation) {
+    case 2: return image.mirrored(true, false);
+    case 3: return image.mirrored(true, true);
+    case 4: return image.mirrored(false, true);
+    case 5: return image.transformed(QTransform().rotate(90)).mirrored(true, false);
+    case 6: return image.transformed(QTransform().rotate(90));
+    case 7: return image.transformed(QTransform().rotate(90)).mirrored(false, true);
+    case 8: return image.transformed(QTransform().rotate(270));
+    default: return image;
+    }
 }
 
 } // namespace platform::picture

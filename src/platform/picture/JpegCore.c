@@ -21,6 +21,7 @@ struct sdv_jpeg {
     int header_read;
     int is_cmyk;
     int inverted_cmyk;
+    JOCTET* icc;
 };
 
 static void on_error(j_common_ptr cinfo)
@@ -84,6 +85,7 @@ void sdv_jpeg_destroy(sdv_jpeg* jpeg)
         return;
     if (jpeg->created)
         jpeg_destroy_decompress(&jpeg->cinfo);
+    free(jpeg->icc);
     free(jpeg);
 }
 
@@ -107,6 +109,7 @@ int sdv_jpeg_read_header(sdv_jpeg* jpeg, const unsigned char* data, size_t size,
         return 0;
     jpeg_mem_src(cinfo, data, (unsigned long)size);
     jpeg_save_markers(cinfo, JPEG_APP0 + 1, 0xffff);
+    jpeg_save_markers(cinfo, JPEG_APP0 + 2, 0xffff);
     if (jpeg_read_header(cinfo, TRUE) != JPEG_HEADER_OK)
         return 0;
     jpeg->header_read = 1;
@@ -135,6 +138,13 @@ int sdv_jpeg_read_header(sdv_jpeg* jpeg, const unsigned char* data, size_t size,
             header->exif = marker->data;
             header->exif_size = marker->data_length;
             break;
+        }
+    }
+    {
+        unsigned int icc_size = 0;
+        if (jpeg_read_icc_profile(cinfo, &jpeg->icc, &icc_size)) {
+            header->icc = jpeg->icc;
+            header->icc_size = icc_size;
         }
     }
     for (c = 0; c < cinfo->num_components; ++c) {

@@ -19,6 +19,8 @@ typedef struct sdv_jpeg_header {
     int progressive;
     const unsigned char* exif;     /* APP1 payload starting with "Exif\0\0", or NULL */
     size_t exif_size;
+    const unsigned char* icc;      /* the ICC profile of the APP2 markers, whole, or NULL */
+    size_t icc_size;
     long long coefficient_bytes;   /* memory a multi-scan decode keeps for the whole image */
     long long blocks;              /* 8x8 blocks of all components, the entropy decoder's work */
     int arithmetic;                /* arithmetic-coded rather than Huffman-coded */

@@ -4,8 +4,6 @@
 #include "platform/picture/JpegCore.h"
 #include "platform/picture/Limits.h"
 
-#include <QTransform>
-
 namespace platform::picture {
 
 namespace {
@@ -14,20 +12,6 @@ struct JpegHandleDeleter {
     void operator()(sdv_jpeg* jpeg) const { sdv_jpeg_destroy(jpeg); }
 };
 using JpegHandle = std::unique_ptr<sdv_jpeg, JpegHandleDeleter>;
-
-QImage orient(const QImage& image, int orientation)
-{
-    switch (orientation) {
-    case 2: return image.mirrored(true, false);
-    case 3: return image.mirrored(true, true);
-    case 4: return image.mirrored(false, true);
-    case 5: return image.transformed(QTransform().rotate(90)).mirrored(true, false);
-    case 6: return image.transformed(QTransform().rotate(90));
-    case 7: return image.transformed(QTransform().rotate(90)).mirrored(false, true);
-    case 8: return image.transformed(QTransform().rotate(270));
-    default: return image;
-    }
-}
 
 // Huffman coding spends at least one bit on every 8x8 block (a DC code, and an end-of-block code
 // or a share of an end-of-band run), so a file with fewer bits than blocks cannot hold its image.
@@ -101,7 +85,10 @@ std::shared_ptr<const RasterContent> decodeJpeg(const QByteArray& data, const Dr
         return nullptr;
     if (!sdv_jpeg_decode(jpeg.get(), scale, image.bits(), std::size_t(image.bytesPerLine())))
         return nullptr;
-    return std::make_shared<const RasterContent>(orient(image, orientation), natural);
+    const ColourSpace colour = header.icc ? ColourSpace::fromIcc(QByteArray(reinterpret_cast<const char*>(header.icc),
+                                                                             qsizetype(header.icc_size)))
+                                          : ColourSpace();
+    return finishRaster({std::move(image), stored, orientation, colour});
 }
 
 } // namespace platform::picture

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "platform/picture/Content.h"
+#include "platform/picture/Decoding.h"
 
 #include <QByteArray>
 #include <QSize>
 
-#include <functional>
 #include <memory>
 #include <stop_token>
 
 namespace platform::picture {
 
-using DrawSizeFunction = std::function<QSize(QSize natural)>;
-
 // Decodes a JPEG at the smallest DCT scale (n/8) whose output is not smaller than the size it will be
-// drawn at, turned upright by its EXIF orientation. Null on any failure or over the limits, and
-// when `stop` is requested before the last row is decoded.
+// drawn at, turned upright by its EXIF orientation, its colours converted to sRGB by its ICC
+// profile when it carries one. Null on any failure or over the limits, and when `stop` is
+// requested before the last row is decoded.
 std::shared_ptr<const RasterContent> decodeJpeg(const QByteArray& data, const DrawSizeFunction& drawSize,
                                                 std::stop_token stop = {});
 

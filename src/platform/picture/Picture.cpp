@@ -1,11 +1,13 @@
 #include "platform/picture/Picture.h"
 
 #include "platform/picture/Content.h"
+#include "platform/picture/Decoders.h"
 #include "platform/picture/EmfPlayer.h"
 #include "platform/picture/Files.h"
 #include "platform/picture/JpegDecoder.h"
 #include "platform/picture/Limits.h"
 #include "platform/picture/QtRasterDecoder.h"
+#include "platform/picture/SvgContent.h"
 #include "platform/picture/WmfPlayer.h"
 
 #include <QFileInfo>
@@ -43,6 +45,20 @@ std::shared_ptr<const picture::Content> decode(const QByteArray& data, const QSt
         return natural ? std::make_shared<const picture::MetafileContent>(data, picture::MetafileKind::Wmf, *natural)
                        : nullptr;
     }
+    if (ext == QLatin1String("png"))
+        return picture::decodePng(data, drawSize);
+    if (ext == QLatin1String("gif"))
+        return rasterOf(picture::decodeGif(data));
+    if (ext == QLatin1String("webp"))
+        return picture::decodeWebp(data, drawSize);
+    if (ext == QLatin1String("tif") || ext == QLatin1String("tiff"))
+        return picture::decodeTiff(data, drawSize);
+    if (ext == QLatin1String("heic") || ext == QLatin1String("heif") || ext == QLatin1String("avif"))
+        return picture::decodeHeif(data, drawSize);
+    if (ext == QLatin1String("jxl"))
+        return picture::decodeJxl(data, drawSize);
+    if (ext == QLatin1String("svg") || ext == QLatin1String("svgz"))
+        return picture::SvgContent::load(data);
     return nullptr;
 }
 

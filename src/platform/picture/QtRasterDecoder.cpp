@@ -66,6 +66,43 @@ bool holdsStatedRows(const QByteArray& data)
     return available >= lastRow && (height - 1) <= (available - lastRow) / stride;
 }
 
+// Whether a GIF holds its first image whole, up to the end of its data. Qt's reader shows what
+// a file cut short holds and leaves the rest blank; such a file is damaged and is refused.
+bool holdsFirstGifImage(const QByteArray& data)
+{
+    const auto* raw = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype size = data.size();
+    // The header and logical screen, then the global colour table when the flags name one.
+    constexpr qsizetype kScreenEnd = 13;
+    if (size < kScreenEnd || !data.startsWith("GIF"))
+        return false;
+    const auto colourTable = [](uchar flags) { return (flags & 0x80) ? qsizetype(3) << ((flags & 7) + 1) : 0; };
+    qsizetype at = kScreenEnd + colourTable(raw[10]);
+    // Sub-blocks, each a length byte and that many bytes, up to an empty one.
+    const auto skipSubBlocks = [&]() {
+        while (at < size && raw[at] != 0)
+            at += 1 + raw[at];
+        return at++ < size;
+    };
+    while (at < size) {
+        const uchar introducer = raw[at];
+        if (introducer == 0x21) { // extension: its label, then sub-blocks
+            at += 2;
+            if (!skipSubBlocks())
+                return false;
+        } else if (introducer == 0x2c) { // image: descriptor, local colour table, code size, data
+            constexpr qsizetype kDescriptor = 10;
+            if (at + kDescriptor > size)
+                return false;
+            at += kDescriptor + colourTable(raw[at + 9]) + 1;
+            return skipSubBlocks();
+        } else {
+            return false; // the trailer, or no block at all, before any image
+        }
+    }
+    return false;
+}
+
 // Qt's reader of one format over bytes in memory, refusing images over the memory bound.
 class MemoryReader {
 public:
@@ -127,6 +164,25 @@ QImage decodeBmp(const QByteArray& data)
     if (!holdsStatedRows(data))
         return {};
     MemoryReader memory(data, "bmp");
+    return readCurrent(memory.reader());
+}
+
+// LZW spends at least 12 bits on up to 4096 pixels, so a file holds at most some 2730 pixels a byte;
+// Qt's reader makes the whole logical screen, so a screen far beyond that is refused: 46 bytes
+// could otherwise take 330 MB.
+bool screenFitsItsData(const QByteArray& data)
+{
+    constexpr long long kMaxPixelsPerByte = 4096;
+    const auto* raw = reinterpret_cast<const uchar*>(data.constData());
+    const long long screen = (long long)qFromLittleEndian<quint16>(raw + 6) * qFromLittleEndian<quint16>(raw + 8);
+    return screen <= kMaxPixelsPerByte * data.size();
+}
+
+QImage decodeGif(const QByteArray& data)
+{
+    if (!holdsFirstGifImage(data) || !screenFitsItsData(data))
+        return {};
+    MemoryReader memory(data, "gif");
     return readCurrent(memory.reader());
 }
 

@@ -25,7 +25,7 @@ TEST(PictureFailure, EachKindOfFailureIsReportedAndLeavesThePictureEmpty)
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"picture.png", png},                               // no decoder for the extension
+        {"picture.pcx", png},                               // no decoder for the extension
         {"no-extension", png},
         {"empty.jpg", QByteArray()},
         {"empty.bmp", QByteArray()},

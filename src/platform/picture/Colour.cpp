@@ -1,0 +1,91 @@
+#include "platform/picture/Colour.h"
+
+#include <lcms2.h>
+
+#include <memory>
+
+namespace platform::picture {
+
+namespace {
+
+struct ProfileCloser {
+    void operator()(void* profile) const { cmsCloseProfile(profile); }
+};
+using Profile = std::unique_ptr<void, ProfileCloser>;
+
+struct TransformDeleter {
+    void operator()(void* transform) const { cmsDeleteTransform(transform); }
+};
+using Transform = std::unique_ptr<void, TransformDeleter>;
+
+struct ToneCurveDeleter {
+    void operator()(cmsToneCurve* curve) const { cmsFreeToneCurve(curve); }
+};
+
+Profile profileOf(const Chromaticities& c, double gamma)
+{
+    const cmsCIExyY white{c.whiteX, c.whiteY, 1.0};
+    const cmsCIExyYTRIPLE primaries{{c.redX, c.redY, 1.0}, {c.greenX, c.greenY, 1.0}, {c.blueX, c.blueY, 1.0}};
+    std::unique_ptr<cmsToneCurve, ToneCurveDeleter> curve;
+    if (gamma > 0) {
+        curve.reset(cmsBuildGamma(nullptr, gamma));
+    } else {
+        // sRGB's curve: a line near black, then a power of 2.4.
+        const double parameters[] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
+        curve.reset(cmsBuildParametricToneCurve(nullptr, 4, parameters));
+    }
+    if (!curve)
+        return nullptr;
+    cmsToneCurve* curves[3] = {curve.get(), curve.get(), curve.get()};
+    return Profile(cmsCreateRGBProfile(&white, &primaries, curves));
+}
+
+} // namespace
+
+ColourSpace ColourSpace::fromIcc(QByteArray profile)
+{
+    ColourSpace space;
+    if (!profile.isEmpty()) {
+        space.kind_ = Kind::Icc;
+        space.icc_ = std::move(profile);
+    }
+    return space;
+}
+
+ColourSpace ColourSpace::fromPrimaries(const Chromaticities& primaries, double gamma)
+{
+    ColourSpace space;
+    space.kind_ = Kind::Primaries;
+    space.primaries_ = primaries;
+    space.gamma_ = gamma;
+    return space;
+}
+
+QImage ColourSpace::toSrgb(QImage image) const
+{
+    if (kind_ == Kind::Srgb || image.isNull())
+        return image;
+    const Profile source = kind_ == Kind::Icc ? Profile(cmsOpenProfileFromMem(icc_.constData(), cmsUInt32Number(icc_.size())))
+                                              : profileOf(primaries_, gamma_);
+    if (!source || cmsGetColorSpace(source.get()) != cmsSigRgbData)
+        return image;
+    const Profile srgb(cmsCreate_sRGBProfile());
+    // QImage's 32-bit pixels are 0xAARRGGBB words: B, G, R, A in memory on little-endian machines.
+    const cmsUInt32Number format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TYPE_BGRA_8 : TYPE_ARGB_8;
+    const Transform transform(cmsCreateTransform(source.get(), format, srgb.get(), format, INTENT_PERCEPTUAL,
+                                                 cmsFLAGS_COPY_ALPHA));
+    if (!transform)
+        return image;
+    // Colours are converted on straight (not premultiplied) values.
+    const bool opaque = !image.hasAlphaChannel();
+    image.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        cmsDoTransform(transform.get(), row, row, cmsUInt32Number(image.width()));
+    }
+    return image;
+}
+
+} // namespace platform::picture

@@ -1,0 +1,46 @@
+// Writes one small picture through a codec's encoder, for the fuzzing seeds:
+//   picture_writer KIND WIDTH HEIGHT OUTPUT [ORIENTATION] [icc]
+// KIND: png, webp, webp-lossy, webp-animated, tiff, heic, avif, jxl, jxl-lossy. The picture is a
+// gradient with a translucent corner; "icc" embeds a profile that swaps red and green.
+#include "PictureWriters.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: picture_writer KIND WIDTH HEIGHT OUTPUT [ORIENTATION] [icc]\n");
+        return 2;
+    }
+    const QByteArray kind = argv[1];
+    QImage image(std::atoi(argv[2]), std::atoi(argv[3]), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 255 / image.width(), y * 255 / image.height(), 128, x + y < 4 ? 96 : 255));
+    picture_writers::Extras extras;
+    extras.orientation = argc > 5 ? std::atoi(argv[5]) : 1;
+    if (argc > 6 && std::strcmp(argv[6], "icc") == 0)
+        extras.icc = picture_writers::swappedPrimariesProfile();
+    QByteArray bytes;
+    if (kind == "png")
+        bytes = picture_writers::png(image, extras);
+    else if (kind == "webp" || kind == "webp-lossy")
+        bytes = picture_writers::webp(image, extras, kind == "webp");
+    else if (kind == "webp-animated")
+        bytes = picture_writers::animatedWebp(image);
+    else if (kind == "tiff")
+        bytes = picture_writers::tiff(image, extras);
+    else if (kind == "heic" || kind == "avif")
+        bytes = picture_writers::heif(image, kind == "heic", extras);
+    else if (kind == "jxl" || kind == "jxl-lossy")
+        bytes = picture_writers::jxl(image, extras, kind == "jxl");
+    QFile out(QString::fromLocal8Bit(argv[4]));
+    if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", argv[4]);
+        return 1;
+    }
+    return 0;
+}
