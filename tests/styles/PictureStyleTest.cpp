@@ -193,7 +193,7 @@ TEST_F(PictureStyle, AFailedPictureLeavesADraggedBoardWhereThePlayerPutIt)
     static_cast<QWidget*>(form)->move(dragged); // the window manager moving it for the player
     ASSERT_EQ(form->outerPos(), dragged);
 
-    form->ApplyPicture(write(QStringLiteral("damaged.bmp"), QByteArray(5000, 'x')));
+    form->ApplyPicture(saveBytes(QStringLiteral("damaged.bmp"), QByteArray(5000, 'x')));
     EXPECT_EQ(beeps(), std::vector<unsigned>{platform::MB_OK});
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->outerPos(), dragged);

@@ -62,7 +62,7 @@ std::shared_ptr<const SvgContent> SvgContent::load(const QByteArray& data)
     return std::shared_ptr<const SvgContent>(new SvgContent(std::move(*text), natural));
 }
 
-void SvgContent::draw(QPainter& painter, const QRectF& target) const
+void SvgContent::draw(QPainter& painter, const QRectF& target, const std::stop_token&) const
 {
     QSvgRenderer renderer(text_);
     renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);

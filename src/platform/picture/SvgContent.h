@@ -17,7 +17,7 @@ public:
     static std::shared_ptr<const SvgContent> load(const QByteArray& data);
 
     QSize naturalSize() const override { return natural_; }
-    void draw(QPainter& painter, const QRectF& target) const override;
+    void draw(QPainter& painter, const QRectF& target, const std::stop_token& stop) const override;
 
 private:
     SvgContent(QByteArray text, QSize natural) : text_(std::move(text)), natural_(natural) {}
