@@ -75,6 +75,33 @@ void changeStatesBeforeMapping(QWidget* window, std::initializer_list<const char
     XFlush(display);
 }
 
+// Whether the manager lists a hint (an atom name such as "_NET_REQUEST_FRAME_EXTENTS") in
+// _NET_SUPPORTED; false without a manager.
+bool supports(const char* hint)
+{
+    Display* display = x11Display();
+    if (!display || !managerRunning(display))
+        return false;
+    const auto supported = x11::property32(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
+    return std::find(supported.begin(), supported.end(), static_cast<long>(atom(display, hint))) != supported.end();
+}
+
+// Whether the manager still holds the window (WM_STATE normal or iconic).
+bool managed(QWidget* window)
+{
+    Display* display = x11Display();
+    return display && window->internalWinId() && windowState(display, idOf(window)) != kWithdrawnState;
+}
+
+// Whether the server has the window mapped.
+bool mapped(QWidget* window)
+{
+    Display* display = x11Display();
+    XWindowAttributes attributes{};
+    return display && window->internalWinId() && XGetWindowAttributes(display, idOf(window), &attributes) &&
+           attributes.map_state != IsUnmapped;
+}
+
 void setStateOnMapping(QWidget* window, const char* state, bool on)
 {
     if (on)
@@ -106,15 +133,6 @@ void setFullScreenOnMapping(QWidget* window, bool on)
 }
 
 void setAboveOnMapping(QWidget* window, bool on) { setStateOnMapping(window, "_NET_WM_STATE_ABOVE", on); }
-
-bool supports(const char* hint)
-{
-    Display* display = x11Display();
-    if (!display || !managerRunning(display))
-        return false;
-    const auto supported = x11::property32(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
-    return std::find(supported.begin(), supported.end(), static_cast<long>(atom(display, hint))) != supported.end();
-}
 
 bool managerIsMutter()
 {
@@ -280,20 +298,6 @@ void requestClientPosition(QWidget* window, const QPoint& at)
     XFlush(display);
 }
 
-bool managed(QWidget* window)
-{
-    Display* display = x11Display();
-    return display && window->internalWinId() && windowState(display, idOf(window)) != kWithdrawnState;
-}
-
-bool mapped(QWidget* window)
-{
-    Display* display = x11Display();
-    XWindowAttributes attributes{};
-    return display && window->internalWinId() && XGetWindowAttributes(display, idOf(window), &attributes) &&
-           attributes.map_state != IsUnmapped;
-}
-
 void waitUntilLetGo(QWidget* window)
 {
     if (!x11Display() || !window->internalWinId())
@@ -332,6 +336,9 @@ public:
 
     void add(QWidget* window)
     {
+        // Most hides see no late map: their entries go once their time is up.
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(watched_, [now](const auto& item) { return !item.second.window || item.second.until < now; });
         watched_[idOf(window)] = {window, std::chrono::steady_clock::now() + waits::kLateMapWatch};
     }
 

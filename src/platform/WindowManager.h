@@ -24,10 +24,6 @@ void keepOutOfTaskbarAndPager(QWidget* window);
 void setFullScreenOnMapping(QWidget* window, bool on);
 void setAboveOnMapping(QWidget* window, bool on);
 
-// Whether the manager lists a hint (an atom name such as "_NET_REQUEST_FRAME_EXTENTS") in
-// _NET_SUPPORTED; false without a manager.
-bool supports(const char* hint);
-
 // Whether the running manager is mutter or built on it (GNOME Shell, Cinnamon's Muffin).
 // The one place the game asks a manager's name, for the one thing no hint tells of: mutter
 // keeps the top edge of every ordinary window on the screen, whatever place the window asks
@@ -55,11 +51,6 @@ std::optional<QPoint> clientOrigin(QWidget* window);
 // Puts the window's client area at a place on the screen in the server, whatever Qt
 // believes of where it is. Before a mapping, it makes the place part of the map request.
 void requestClientPosition(QWidget* window, const QPoint& at);
-
-// Whether the manager still holds the window (WM_STATE normal or iconic).
-bool managed(QWidget* window);
-// Whether the server has the window mapped.
-bool mapped(QWidget* window);
 
 // Blocks (waits::kLetGoAfterHide at most) until the manager has let go of a window that
 // was just hidden. Call it before mapping the window again.
