@@ -1,5 +1,6 @@
 #include "platform/picture/Decoders.h"
 
+#include "platform/picture/HeifCodedSize.h"
 #include "platform/picture/Limits.h"
 #include "platform/picture/Reduce.h"
 
@@ -91,6 +92,8 @@ ColourSpace colourOf(const heif_image_handle* handle, const heif_image* image)
 
 std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const DrawSizeFunction& drawSize)
 {
+    if (!heifCodedFramesFit({reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())}))
+        return nullptr;
     const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
     if (!context)
         return nullptr;
