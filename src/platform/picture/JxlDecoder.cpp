@@ -94,19 +94,30 @@ public:
         const std::size_t f = std::size_t(self->factor_);
         std::uint32_t* row = table.data() + (y / f) * std::size_t(self->out_.width()) * 4;
         const auto* p = static_cast<const std::uint8_t*>(pixels);
-        for (std::size_t i = 0; i < count; ++i, p += 4) {
-            std::uint32_t* sum = row + (x + i) / f * 4;
-            const unsigned a = p[3];
-            if (a == 255 || self->premultiplied_) {
-                sum[0] += p[0];
-                sum[1] += p[1];
-                sum[2] += p[2];
-            } else {
-                sum[0] += (p[0] * a + 127) / 255;
-                sum[1] += (p[1] * a + 127) / 255;
-                sum[2] += (p[2] * a + 127) / 255;
+        // A run crosses a few blocks: each block's part is summed in registers, without a
+        // division per pixel.
+        for (std::size_t i = 0; i < count;) {
+            const std::size_t block = (x + i) / f;
+            const std::size_t end = std::min(count, (block + 1) * f - x);
+            std::uint32_t r = 0, g = 0, b = 0, alpha = 0;
+            for (; i < end; ++i, p += 4) {
+                const unsigned a = p[3];
+                if (a == 255 || self->premultiplied_) {
+                    r += p[0];
+                    g += p[1];
+                    b += p[2];
+                } else {
+                    r += (p[0] * a + 127) / 255;
+                    g += (p[1] * a + 127) / 255;
+                    b += (p[2] * a + 127) / 255;
+                }
+                alpha += a;
             }
-            sum[3] += a;
+            std::uint32_t* sum = row + block * 4;
+            sum[0] += r;
+            sum[1] += g;
+            sum[2] += b;
+            sum[3] += alpha;
         }
     }
 
