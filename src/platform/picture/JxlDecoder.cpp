@@ -123,8 +123,9 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
         return nullptr;
     JxlDecoderCloseInput(decoder.get());
 
-    // Four 8-bit channels; libjxl turns the picture upright and gives grey as three equal ones.
-    const JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+    // 8-bit channels, four with alpha, else three; libjxl turns the picture upright and gives grey
+    // as three equal ones.
+    JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
     JxlBasicInfo info{};
     QSize size;
     ColourSpace colour;
@@ -139,8 +140,10 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
             size = info.orientation >= JXL_ORIENT_TRANSPOSE ? QSize(int(info.ysize), int(info.xsize))
                                                             : QSize(int(info.xsize), int(info.ysize));
             factor = reductionFactor(size, wantedStoredSize(size, 1, drawSize));
+            format.num_channels = info.alpha_bits > 0 ? 4 : 3;
             // Ours beside libjxl's: the whole picture and its reduced copy.
-            budget.setLimit(kMaxDecodeBytes - 4LL * size.width() * size.height() - reducedBytes(size, factor));
+            budget.setLimit(kMaxDecodeBytes - (long long)format.num_channels * size.width() * size.height()
+                            - reducedBytes(size, factor));
             break;
         case JXL_DEC_COLOR_ENCODING: {
             const JxlColorEncoding wanted = srgb(info.num_color_channels == 1);
@@ -153,7 +156,7 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
             // for it (three times the memory of this buffer) and takes longer.
             std::size_t bytes = 0;
             if (JxlDecoderImageOutBufferSize(decoder.get(), &format, &bytes) != JXL_DEC_SUCCESS
-                || bytes != std::size_t(size.width()) * std::size_t(size.height()) * 4)
+                || bytes != std::size_t(size.width()) * std::size_t(size.height()) * format.num_channels)
                 return nullptr;
             try {
                 pixels.resize(bytes);
@@ -166,12 +169,12 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
         }
         case JXL_DEC_FULL_IMAGE: {
             // The first frame is the picture; an animation stops there.
-            RowReducer reducer(size, factor, RowReducer::Order::Rgba,
+            RowReducer reducer(size, factor, format.num_channels == 4 ? RowReducer::Order::Rgba : RowReducer::Order::Rgb,
                                info.alpha_premultiplied ? RowReducer::Alpha::Premultiplied : RowReducer::Alpha::Straight);
             if (!reducer.isValid())
                 return nullptr;
             for (int y = 0; y < size.height(); ++y)
-                reducer.addRow(pixels.data() + std::size_t(y) * std::size_t(size.width()) * 4);
+                reducer.addRow(pixels.data() + std::size_t(y) * std::size_t(size.width()) * format.num_channels);
             return finishRaster({reducer.take(), size, 1, colour});
         }
         default:
