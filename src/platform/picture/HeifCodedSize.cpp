@@ -430,6 +430,32 @@ std::optional<Size> hevcFrames(Span hvcC, Span data)
     return largest;
 }
 
+// The canvas a grid or an overlay item's data asks for: libheif allocates it at this size,
+// whatever the item's stated size says.
+std::optional<Size> derivedCanvas(std::uint32_t type, Span data)
+{
+    ByteReader reader(data);
+    reader.skip(1); // version
+    const auto flags = reader.read(1);
+    if (type == fourCc("grid"))
+        reader.skip(2); // rows and columns
+    else
+        reader.skip(8); // the fill colour's four channels
+    const int fieldBytes = (flags & 1) ? 4 : 2;
+    const Size canvas{reader.read(fieldBytes), reader.read(fieldBytes)};
+    if (!reader.ok())
+        return std::nullopt;
+    return canvas;
+}
+
+// Whether a frame or canvas of that size may be made for an item of that stated size.
+bool sizeAllowed(Size size, const std::optional<Size>& stated)
+{
+    if (stated && (size.width > std::uint64_t(paddedSide(stated->width)) || size.height > std::uint64_t(paddedSide(stated->height))))
+        return false;
+    return fitsDecodeLimit(static_cast<long long>(size.width), static_cast<long long>(size.height), kCodedBytesPerPixel);
+}
+
 } // namespace
 
 bool heifCodedFramesFit(std::span<const std::uint8_t> file)
@@ -454,7 +480,8 @@ bool heifCodedFramesFit(std::span<const std::uint8_t> file)
     long long codedPixels = 0;
     for (const auto& [id, item] : items) {
         const bool av1 = item.type == fourCc("av01");
-        if (!av1 && item.type != fourCc("hvc1"))
+        const bool derived = item.type == fourCc("grid") || item.type == fourCc("iovl");
+        if (!av1 && !derived && item.type != fourCc("hvc1"))
             continue;
         const auto data = itemData(item, file, idat ? idat->body : Span());
         if (!data)
@@ -473,6 +500,12 @@ bool heifCodedFramesFit(std::span<const std::uint8_t> file)
                 stated = Size{ispe.read(4), ispe.read(4)};
             }
         }
+        if (derived) {
+            const auto canvas = derivedCanvas(item.type, *data);
+            if (!canvas || !sizeAllowed(*canvas, stated))
+                return false;
+            continue;
+        }
         std::optional<Size> coded;
         if (av1) {
             std::vector<std::uint8_t> stream;
@@ -487,11 +520,7 @@ bool heifCodedFramesFit(std::span<const std::uint8_t> file)
             return false;
         if (coded->width == 0 && coded->height == 0)
             continue; // no header: the decoder makes no frame of it
-        if (stated && (coded->width > std::uint64_t(paddedSide(stated->width))
-                       || coded->height > std::uint64_t(paddedSide(stated->height))))
-            return false;
-        if (!fitsDecodeLimit(static_cast<long long>(coded->width), static_cast<long long>(coded->height),
-                             kCodedBytesPerPixel))
+        if (!sizeAllowed(*coded, stated))
             return false;
         codedPixels += static_cast<long long>(coded->width * coded->height);
         if (codedPixels > kMaxCodedPixelsPerFile)

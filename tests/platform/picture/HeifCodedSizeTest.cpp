@@ -1,5 +1,5 @@
-// HEIF files whose coded stream claims a larger frame than the container states: refused before
-// libheif hands them to dav1d or libde265, which would allocate the claimed frame.
+// HEIF files whose coded stream claims a larger frame, or whose grid or overlay a larger canvas, than
+// the container states: refused before libheif decodes, which would allocate the claimed size.
 #include "platform/picture/HeifCodedSize.h"
 #include "platform/picture/Picture.h"
 
@@ -186,6 +186,11 @@ TEST(HeifCodedSize, FramesLargerThanTheContainerStatesAreRefused)
          {"hvc1", hvcC({}), QSize(64, 64), be(sequenceParameterSet(40000, 40000).size(), 4) + sequenceParameterSet(40000, 40000)},
          false},
         {"HEVC parameter set cut short", {"hvc1", hvcC(sequenceParameterSet(64, 64).left(6)), QSize(64, 64), {}}, false},
+        {"grid canvas as stated", {"grid", {}, QSize(64, 64), be(0, 4) + be(64, 2) + be(64, 2)}, true},
+        {"grid canvas far larger", {"grid", {}, QSize(64, 64), be(0, 4) + be(60000, 2) + be(60000, 2)}, false},
+        {"overlay canvas far larger, in 32-bit fields",
+         {"iovl", {}, QSize(64, 64), be(0, 1) + be(1, 1) + be(0, 8) + be(40000, 4) + be(40000, 4)}, false},
+        {"overlay data cut short", {"iovl", {}, QSize(64, 64), be(0, 6)}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fits(heifFile(c.item)), c.fits) << c.name;
