@@ -13,8 +13,7 @@ source bench/xserver.sh
 for screen in 1024x768:1 1920x1080:1 3840x2160:2; do
     size=${screen%:*} scale=${screen#*:}
     start_xserver "$size"
-    # Qt takes its scale from the X resources' dpi, read when it starts.
-    [ "$scale" = 1 ] || xrdb -merge <<<"Xft.dpi: $((96 * scale))"
+    set_scale "$scale"
     echo "== screen $size, scale $scale"
     HOME="$tmp" XDG_RUNTIME_DIR="$tmp" "$bench" "$@"
     stop_xserver

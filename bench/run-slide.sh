@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the slide-step benchmark on its own Xvfb (1024 x 768 x 24) with openbox, as the
-# game runs under a window manager. Extra arguments go to the benchmark, e.g.
+# Runs the slide-step benchmark on its own Xvfb with openbox, as the game runs under a
+# window manager: on a 1024 x 768 screen, and on a 1920 x 1080 screen at scale 2
+# (3840 x 2160 device pixels, Xft.dpi 192). Extra arguments go to the benchmark, e.g.
 #   bench/run-slide.sh --benchmark_repetitions=5
 # The program is build/bench/slide/slide_bench, or $SLIDE_BENCH.
 set -euo pipefail
@@ -9,5 +10,11 @@ bench=${SLIDE_BENCH:-build/bench/slide/slide_bench}
 [ -x "$bench" ] || { echo "build it first: cmake --build build --target slide_bench" >&2; exit 1; }
 
 source bench/xserver.sh
-start_xserver 1024x768
-HOME="$tmp" XDG_RUNTIME_DIR="$tmp" "$bench" "$@"
+for screen in 1024x768:1 3840x2160:2; do
+    size=${screen%:*} scale=${screen#*:}
+    start_xserver "$size"
+    set_scale "$scale"
+    echo "== screen $size, scale $scale"
+    HOME="$tmp" XDG_RUNTIME_DIR="$tmp" "$bench" "$@"
+    stop_xserver
+done

@@ -1,7 +1,8 @@
 # Sourced by the benchmark scripts: an Xvfb of their own with a window manager, as the
 # game runs under one, and a scratch HOME in $tmp. start_xserver WxH [openbox|mutter]
-# starts one (openbox by default) and exports DISPLAY; stop_xserver stops it; both are
-# stopped when the script exits.
+# starts one (openbox by default) and exports DISPLAY; set_scale N gives it a scale of N
+# for the Qt programs started after; stop_xserver stops it; both are stopped when the
+# script exits.
 tmp=$(mktemp -d)
 xvfb="" wm=""
 
@@ -38,4 +39,9 @@ start_xserver() {
         echo "$manager did not start: $(cat "$tmp/wm.log")" >&2
         exit 1
     fi
+}
+
+# Qt takes its scale from the X resources' dpi, read when a program starts.
+set_scale() {
+    [ "$1" = 1 ] || xrdb -merge <<<"Xft.dpi: $((96 * $1))"
 }

@@ -14,7 +14,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -24,25 +27,66 @@
 namespace {
 
 
+// Sees the window's exposures: the one that follows a mapping is where Qt paints the
+// whole window and sends it to the server.
+class ExposeWatch : public QObject {
+public:
+    bool exposed = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            exposed = true;
+        return false;
+    }
+};
+
 struct Game {
     app::TForm1* form = nullptr;
+    ExposeWatch watch;
+    QPointer<QWindow> watched;
+
+    // A change of the window's kind may give it a new native window.
+    void watchWindow()
+    {
+        if (form->windowHandle() == watched)
+            return;
+        watched = form->windowHandle();
+        watched->installEventFilter(&watch);
+    }
 
     Game()
     {
         app::createWindows();
         form = app::Form1;
+        form->winId();
+        watchWindow();
         form->show();
         waitShown();
     }
     ~Game() { app::destroyWindows(); }
 
-    // Until the window is mapped and its first paint has reached the server.
+    // Shows the board by the menu command and waits for it on the screen.
+    void desktopCommand()
+    {
+        form->DesctClick(form->Desct);
+        waitShown();
+    }
+
+    // Until the window, mapped anew, has been exposed, painted whole and its picture has
+    // reached the server. Exposure alone is not enough: a window hidden and shown again
+    // in one turn of the event loop still counts as exposed until Qt hears of the hide.
+    // The wait sleeps between events, as the game's event loop does, rather than spin
+    // beside the server and the window manager it waits for.
     void waitShown()
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (!(form->windowHandle() && form->windowHandle()->isExposed()) && waited.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        watchWindow();
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        giveUp.start(5000);
+        while (!watch.exposed && giveUp.isActive())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        watch.exposed = false;
         QApplication::processEvents();
         platform::Screen::sync();
     }
@@ -87,12 +131,13 @@ void BM_CutTiles(benchmark::State& state)
 void BM_DesktopCommand(benchmark::State& state)
 {
     Game g;
-    g.form->DesctClick(g.form->Desct); // the first switch changes the window's kind
-    g.waitShown();
-    for (auto _ : state) {
-        g.form->DesctClick(g.form->Desct);
-        g.waitShown();
-    }
+    // The first switch changes the window's kind and gives it a backing store of the
+    // screen's size; the second makes the grab's other buffer (see X11SharedGrab). From
+    // then on each switch reuses what these made, as a player's next switch does.
+    g.desktopCommand();
+    g.desktopCommand();
+    for (auto _ : state)
+        g.desktopCommand();
 }
 
 BENCHMARK(BM_SyncOnly)->UseRealTime()->Unit(benchmark::kMicrosecond);

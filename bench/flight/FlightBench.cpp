@@ -6,7 +6,8 @@
 // the flight, 10 ms for the return): a tick must end well within its interval for the
 // movement to keep its pace.
 //
-// Run it on an X server: `bench/run-flight.sh`, or with DISPLAY set to a running server.
+// Run it on an X server: `bench/run-flight.sh` (at scale 1 and 2), or with DISPLAY set to a
+// running server. At scale 2 the tiles' pictures are in device pixels, as the game makes them.
 #include "app/Form1.h"
 #include "app/Windows.h"
 #include "core/Board.h"
@@ -30,7 +31,7 @@ namespace {
 
 
 // The game's windows with the tiles in flight; in the picture case the cells are large
-// and every tile shows a part of a photo.
+// and every tile shows a part of a photo with its number over it, as in the picture style.
 struct Flight {
     app::TForm1* form = nullptr;
 
@@ -51,6 +52,13 @@ struct Flight {
                 image->show();
             }
         }
+        if (picture) {
+            // The picture style's look: each tile's number in the font fitted to the cells,
+            // drawn over its picture as the hints say (by default always).
+            form->Style = app::StylePicture;
+            form->FitTileFonts();
+            form->Check();
+        }
         form->moveTo(0, 0);
         form->show();
         settle();
@@ -62,12 +70,15 @@ struct Flight {
 
     ~Flight() { app::destroyWindows(); }
 
+    // In device pixels, as the game makes a tile's picture, drawn 1:1 at any scale.
     static QImage photoPart(int width, int height, quint32 seed)
     {
-        QImage image(width, height, QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
+        const qreal ratio = platform::Screen::DevicePixelRatio();
+        QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        for (int y = 0; y < image.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < width; ++x) {
+            for (int x = 0; x < image.width(); ++x) {
                 seed = seed * 1664525u + 1013904223u;
                 const int n = int(seed >> 28) - 8;
                 row[x] = qRgb(std::clamp(x + n, 0, 255), std::clamp(y + n, 0, 255), std::clamp(128 + n, 0, 255));
@@ -152,7 +163,9 @@ BENCHMARK(BM_ReturnTick_256x192_Picture)->UseRealTime()->Unit(benchmark::kMicros
 int main(int argc, char** argv)
 {
     return bench::runOnXServer(argc, argv, "flight_bench", "bench/run-flight.sh", [](const bench::RunSeconds& runs) {
-        std::printf("\nShare of one 60 Hz display frame (16.7 ms) and of the tick's own interval:\n");
+        std::printf("\nScreen %d x %d at scale %.2g; share of one 60 Hz display frame (16.7 ms) and of the "
+                    "tick's own interval:\n",
+                    platform::Screen::Width(), platform::Screen::Height(), platform::Screen::DevicePixelRatio());
         std::printf("  %-44s %8s %10s\n", "", "frame", "interval");
         for (const auto& [name, seconds] : runs)
             std::printf("  %-44s %8.4f %10.4f\n", name.c_str(), seconds / bench::kFrameSeconds,

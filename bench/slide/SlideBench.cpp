@@ -5,8 +5,9 @@
 // Each figure is also printed as a share of one 60 Hz display frame (16.7 ms), the time
 // a step may take if every step is to be seen; the bare sync is the floor every step pays.
 //
-// Run it on an X server: `bench/run-slide.sh`, or `xvfb-run -a build/bench/slide/slide_bench`,
-// or with DISPLAY set to a running server.
+// Run it on an X server: `bench/run-slide.sh` (at scale 1 and 2), or
+// `xvfb-run -a build/bench/slide/slide_bench`, or with DISPLAY set to a running server.
+// At scale 2 the tiles' pictures are in device pixels, as the game makes them.
 #include "app/Form1.h"
 #include "app/Windows.h"
 #include "core/Board.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr int kTile = 15; // its right neighbour is the empty cell
 
 // The game's windows on screen, with cells of the given size; in the picture case every
-// tile shows a part of a photo, as in the picture style.
+// tile shows a part of a photo and its number over it, as in the picture style.
 struct Game {
     app::TForm1* form = nullptr;
     int step = 0;
@@ -52,6 +53,13 @@ struct Game {
                 image->show();
             }
         }
+        if (picture) {
+            // The picture style's look: each tile's number in the font fitted to the cells,
+            // drawn over its picture as the hints say (by default always).
+            form->Style = app::StylePicture;
+            form->FitTileFonts();
+            form->Check();
+        }
         // The step of a one-tile run with smooth movement on.
         step = core::slideSteps(cellWidth, 1, true).size;
         platform::FramePacer::setFrameTime(std::chrono::nanoseconds(0));
@@ -63,13 +71,16 @@ struct Game {
 
     ~Game() { app::destroyWindows(); }
 
-    // A part of a photo: smooth colour gradients with fine noise, so nothing is flat.
+    // A part of a photo: smooth colour gradients with fine noise, so nothing is flat. In
+    // device pixels, as the game makes a tile's picture, drawn 1:1 at any scale.
     static QImage photoPart(int width, int height, quint32 seed)
     {
-        QImage image(width, height, QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
+        const qreal ratio = platform::Screen::DevicePixelRatio();
+        QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        for (int y = 0; y < image.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < width; ++x) {
+            for (int x = 0; x < image.width(); ++x) {
                 seed = seed * 1664525u + 1013904223u;
                 const int n = int(seed >> 28) - 8;
                 row[x] = qRgb(std::clamp(x + n, 0, 255), std::clamp(y + n, 0, 255),
@@ -135,7 +146,8 @@ BENCHMARK(BM_SlideStep_256x192_Picture)->UseRealTime()->Unit(benchmark::kMicrose
 int main(int argc, char** argv)
 {
     return bench::runOnXServer(argc, argv, "slide_bench", "bench/run-slide.sh", [](const bench::RunSeconds& runs) {
-        std::printf("\nShare of one 60 Hz display frame (16.7 ms) per step:\n");
+        std::printf("\nScreen %d x %d at scale %.2g; share of one 60 Hz display frame (16.7 ms) per step:\n",
+                    platform::Screen::Width(), platform::Screen::Height(), platform::Screen::DevicePixelRatio());
         for (const auto& [name, seconds] : runs)
             std::printf("  %-48s %.4f\n", name.c_str(), seconds / bench::kFrameSeconds);
     });

@@ -1,9 +1,10 @@
 // The whole of loading a picture onto the board (load, preview, resize, cut, check) on a
-// 6000 x 4000 JPEG and a 4000 x 3000 EMF, on a 1024 x 768 screen, against
+// 6000 x 4000 JPEG and a 4000 x 3000 EMF, on a 1024 x 768 screen (and the JPEG again on a
+// 1920 x 1080 screen at scale 2, where the picture is made in device pixels), against
 //  (a) what a typical Qt program does: decode the whole file, then scale it smoothly to
 //      the preview size;
-//  (b) the floor of that file: libjpeg at the same DCT scale skipping every row but the
-//      last (entropy decoding alone), then reading that row.
+//  (b) the floor of that file: libjpeg at the DCT scale for the preview's device-pixel
+//      size, skipping every row but the last (entropy decoding alone), then reading that row.
 // The same photo as HEIC, AVIF, PNG, WebP and JPEG XL, against (a) Qt's QImageReader where
 // Qt reads the kind, else the codec's whole decode then Qt's smooth scaling, as a Qt image
 // plugin does; and against (b) the codec's own decode of the whole picture.
@@ -107,6 +108,12 @@ QSize previewSize(QSize picture)
     return {fit.width, fit.height};
 }
 
+// The preview in the screen's device pixels: the size the picture is decoded for.
+QSize previewPixels(QSize picture)
+{
+    return QSizeF(QSizeF(previewSize(picture)) * platform::Screen::DevicePixelRatio()).toSize();
+}
+
 void applyOnce(const QString& path)
 {
     app::Form1->ApplyPicture(path);
@@ -117,7 +124,7 @@ void applyOnce(const QString& path)
 void qtWholeThenScale()
 {
     const QImage whole = QImage::fromData(photoBytes(), "JPG");
-    const QImage shown = whole.scaled(previewSize(whole.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage shown = whole.scaled(previewPixels(whole.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     benchmark::DoNotOptimize(shown.constBits());
 }
 
@@ -132,7 +139,7 @@ void qtKindWholeThenScale(const QString& kind)
                                        : bench::codecFullDecode(kind, kindBytes(kind));
     if (whole.isNull())
         std::abort();
-    const QImage shown = whole.scaled(previewSize(whole.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage shown = whole.scaled(previewPixels(whole.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     benchmark::DoNotOptimize(shown.constBits());
 }
 
@@ -152,7 +159,7 @@ void entropyFloor()
     sdv_jpeg_read_header(jpeg, reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size()),
                          &header);
     const QSize stored(header.width, header.height);
-    const int scale = platform::picture::jpegScaleFor(stored, previewSize(stored));
+    const int scale = platform::picture::jpegScaleFor(stored, previewPixels(stored));
     std::vector<unsigned char> row(std::size_t(header.width) * 4);
     benchmark::DoNotOptimize(sdv_jpeg_skip_to_last_row(jpeg, scale, row.data()));
     sdv_jpeg_destroy(jpeg);
@@ -272,6 +279,47 @@ double peakMiB(const char* which)
     return at == std::string::npos ? -1 : std::atof(said.c_str() + at + 9) / 1024;
 }
 
+// The photo again on a 1920 x 1080 screen at scale 2: this program run anew on that
+// screen (the offscreen platform's screen is fixed when the application starts), timing
+// ApplyPicture against (a) and (b) at the device-pixel size. Its report goes to our output.
+void runAtScale2()
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen:configfile=" SDV_OFFSCREEN_CONFIG_SCALE2, 1);
+        const QByteArray dir = folder().toLocal8Bit();
+        execl("/proc/self/exe", "apply_picture_bench", "--at-scale-2", dir.constData(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::printf("the run at scale 2 failed\n");
+}
+
+// That run: the photo's three cases and their ratios.
+int photoAtScale2()
+{
+    char program[] = "apply_picture_bench";
+    char filter[] = "--benchmark_filter=^(applyPhoto|wholeThenScale|floorOfTheFile)$";
+    char* args[] = {program, filter, nullptr};
+    int count = 2;
+    benchmark::Initialize(&count, args);
+    std::printf("\nThe photo on a %d x %d screen at scale %.2g:\n", platform::Screen::Width(), platform::Screen::Height(),
+                platform::Screen::DevicePixelRatio());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double apply = reporter.time("applyPhoto");
+    const double qt = reporter.time("wholeThenScale"), floor = reporter.time("floorOfTheFile");
+    const QSize preview = previewSize(QSize(6000, 4000)), pixels = previewPixels(QSize(6000, 4000));
+    std::printf("Preview %dx%d, %dx%d device pixels.\n", preview.width(), preview.height(), pixels.width(),
+                pixels.height());
+    if (apply > 0 && qt > 0 && floor > 0)
+        std::printf("ApplyPicture (JPEG) takes %.2fx the time of (a) decode whole and scale, "
+                    "%.2fx that of (b) the file's floor (goal <= 1.3)\n", apply / qt, apply / floor);
+    return 0;
+}
+
 } // namespace
 
 BENCHMARK(applyPhoto)->Unit(benchmark::kMillisecond);
@@ -285,9 +333,12 @@ int main(int argc, char** argv)
     QTemporaryDir config; // the game's store, away from the player's own
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     const bool oneCase = argc == 4 && std::strcmp(argv[1], "--case") == 0;
+    const bool atScale2 = argc == 3 && std::strcmp(argv[1], "--at-scale-2") == 0;
     QTemporaryDir files;
     if (oneCase) {
         folder() = QString::fromLocal8Bit(argv[3]);
+    } else if (atScale2) {
+        folder() = QString::fromLocal8Bit(argv[2]);
     } else {
         benchmark::Initialize(&argc, argv);
         folder() = files.path();
@@ -320,18 +371,22 @@ int main(int argc, char** argv)
     app::Form1->show();
     if (oneCase)
         return runCase(argv[2]);
+    if (atScale2)
+        return photoAtScale2();
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double apply = reporter.time("applyPhoto"), emf = reporter.time("applyEmf");
     const double qt = reporter.time("wholeThenScale"), floor = reporter.time("floorOfTheFile");
     const QSize preview = previewSize(QSize(6000, 4000));
-    std::printf("\nPreview %dx%d on a 1024x768 screen.\n", preview.width(), preview.height());
+    std::printf("\nPreview %dx%d on a %dx%d screen.\n", preview.width(), preview.height(), platform::Screen::Width(),
+                platform::Screen::Height());
     if (apply > 0 && qt > 0 && floor > 0) {
         std::printf("ApplyPicture (JPEG) takes %.2fx the time of (a) decode whole and scale, "
-                    "%.2fx that of (b) the file's floor\n", apply / qt, apply / floor);
+                    "%.2fx that of (b) the file's floor (goal <= 1.3)\n", apply / qt, apply / floor);
         std::printf("ApplyPicture (EMF 4000x3000) takes %.2fx the time of (a)\n", emf / qt);
     }
+    runAtScale2();
     const double base = peakMiB("none");
     std::printf("Peak resident size of a run that only starts the game and reads the file: %.1f MiB\n", base);
     const double mine = peakMiB("apply-photo") - base, whole = peakMiB("qt") - base;

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace platform {
@@ -112,10 +113,10 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        panel_->paintClient(painter);
+        panel_->paintClient(painter, event->region());
     }
     void mousePressEvent(QMouseEvent* e) override { panel_->mousePress(panel_, e); }
     void mouseReleaseEvent(QMouseEvent* e) override { panel_->mouseRelease(panel_, this, e); }
@@ -222,7 +223,7 @@ void Panel::paintEvent(QPaintEvent*)
     }
 }
 
-void Panel::paintClient(QPainter& painter)
+void Panel::paintClient(QPainter& painter, const QRegion& exposed)
 {
     QRect r = client_->rect();
     if (bevelOuter_ != BevelCut::None)
@@ -231,7 +232,9 @@ void Panel::paintClient(QPainter& painter)
     if (bevelInner_ != BevelCut::None)
         r = frame3D(painter, r, bevelTop(bevelInner_), bevelBottom(bevelInner_), bevelWidth_);
     painter.fillRect(r, toQColor(color_));
-    if (!caption_.isEmpty()) {
+    // Where a picture covers the caption, Qt asks only for what lies around it; a large
+    // caption costs the most of a repaint even where none of it would be seen.
+    if (!caption_.isEmpty() && exposed.intersects(captionRect())) {
         painter.setFont(font_.toQFont());
         painter.setPen(font_.color());
         painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, caption_);

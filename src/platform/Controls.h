@@ -104,7 +104,8 @@ private:
     // Where the caption is drawn in the client area, with a margin.
     QRect captionRect() const;
     void layoutClient();
-    void paintClient(QPainter& painter);
+    // `exposed`: the part of the client being repainted.
+    void paintClient(QPainter& painter, const QRegion& exposed);
 
     PanelClient* client_ = nullptr;
     BevelCut bevelInner_ = BevelCut::None;

@@ -107,7 +107,14 @@ void makeOpaque(QImage& image)
 {
     const qsizetype count = image.sizeInBytes() / 4;
     auto* pixels = reinterpret_cast<std::uint32_t*>(image.bits());
-    for (qsizetype i = 0; i < count; ++i)
+    // Eight pixels a step, which the compiler turns into a few vector operations: one
+    // pixel at a time, this pass over a 4K screen costs more than the server's copy.
+    constexpr qsizetype kStep = 8;
+    qsizetype i = 0;
+    for (; i + kStep <= count; i += kStep)
+        for (qsizetype k = 0; k < kStep; ++k)
+            pixels[i + k] |= 0xFF000000u;
+    for (; i < count; ++i)
         pixels[i] |= 0xFF000000u;
 }
 
