@@ -31,6 +31,18 @@ QByteArray animatedWebp(const QImage& image);
 QByteArray tiff(const QImage& image, const Extras& extras = {});
 // heic: HEVC (x265), else AV1 (aom) for avif.
 QByteArray heif(const QImage& image, bool heic, const Extras& extras = {}, const Nclx* nclx = nullptr);
+// How a grid is laid out, and the faults a test gives it.
+struct Grid {
+    int tileSide = 512;      // phones write 512 x 512 tiles
+    bool colourOnTiles = true; // the colr boxes on every tile too, not only on the grid
+    int damagedTile = -1;    // its coded bytes cut to half
+    int missingTile = -1;    // left out of the grid's list of tiles
+};
+// A grid picture, as phones write their photos: each tile coded on its own by heif() (HEVC for
+// heic, else AV1), the last column and row padded past the picture's edge, and the grid item,
+// which libheif's encoder cannot write, made around them. Orientation and colours go on the grid.
+QByteArray heifGrid(const QImage& image, bool heic, const Extras& extras = {}, const Nclx* nclx = nullptr,
+                    const Grid& grid = {});
 QByteArray jxl(const QImage& image, const Extras& extras = {}, bool lossless = true);
 
 // A bare TIFF structure holding only an orientation, as PNG's eXIf and WebP's EXIF keep it.

@@ -1,11 +1,11 @@
 #include "platform/picture/HeifCodedSize.h"
 
 #include "platform/picture/Decoding.h"
+#include "platform/picture/HeifBoxes.h"
 #include "platform/picture/Limits.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -13,13 +13,7 @@ namespace platform::picture {
 
 namespace {
 
-using Span = std::span<const std::uint8_t>;
-
-constexpr std::uint32_t fourCc(const char (&name)[5])
-{
-    return std::uint32_t(std::uint8_t(name[0])) << 24 | std::uint32_t(std::uint8_t(name[1])) << 16
-           | std::uint32_t(std::uint8_t(name[2])) << 8 | std::uint32_t(std::uint8_t(name[3]));
-}
+using namespace heif_boxes;
 
 // Encoders pad a coded frame to their block size, and an AV1 frame may be coded up to the power of
 // two its header's field width allows; anything beyond twice the stated side is not padding.
@@ -29,38 +23,6 @@ constexpr long long paddedSide(long long stated) { return 2 * stated + 64; }
 constexpr long long kMaxCodedPixelsPerFile = kMaxDecodeBytes / 4;
 // What a decoder holds per coded pixel at most: its planes at 4:4:4 beside the converted RGBA.
 constexpr long long kCodedBytesPerPixel = 7;
-
-// Big-endian reads over a span; a read past the end leaves the reader failed, not out of bounds.
-class ByteReader {
-public:
-    explicit ByteReader(Span bytes) : bytes_(bytes) {}
-    bool ok() const { return ok_; }
-    std::size_t left() const { return ok_ ? bytes_.size() - pos_ : 0; }
-    Span rest() const { return ok_ ? bytes_.subspan(pos_) : Span(); }
-    std::uint64_t read(int count)
-    {
-        if (count < 0 || count > 8 || left() < std::size_t(count)) {
-            ok_ = false;
-            return 0;
-        }
-        std::uint64_t value = 0;
-        for (int i = 0; i < count; ++i)
-            value = value << 8 | bytes_[pos_++];
-        return value;
-    }
-    void skip(std::size_t count)
-    {
-        if (left() < count)
-            ok_ = false;
-        else
-            pos_ += count;
-    }
-
-private:
-    Span bytes_;
-    std::size_t pos_ = 0;
-    bool ok_ = true;
-};
 
 class BitReader {
 public:
@@ -97,156 +59,6 @@ private:
     std::size_t bit_ = 0;
     bool ok_ = true;
 };
-
-struct Box {
-    std::uint32_t type = 0;
-    Span body;
-};
-
-// The boxes one after another in a span; nullopt when one's size passes the span.
-std::optional<std::vector<Box>> boxesIn(Span bytes)
-{
-    std::vector<Box> boxes;
-    ByteReader reader(bytes);
-    while (reader.left() > 0) {
-        const std::size_t start = bytes.size() - reader.left();
-        std::uint64_t size = reader.read(4);
-        const auto type = std::uint32_t(reader.read(4));
-        if (size == 1)
-            size = reader.read(8);
-        else if (size == 0)
-            size = bytes.size() - start;
-        const std::size_t header = bytes.size() - reader.left() - start;
-        if (!reader.ok() || size < header || size - header > reader.left())
-            return std::nullopt;
-        boxes.push_back({type, reader.rest().first(std::size_t(size - header))});
-        reader.skip(std::size_t(size - header));
-    }
-    return boxes;
-}
-
-const Box* find(const std::vector<Box>& boxes, std::uint32_t type)
-{
-    const auto it = std::find_if(boxes.begin(), boxes.end(), [type](const Box& box) { return box.type == type; });
-    return it == boxes.end() ? nullptr : &*it;
-}
-
-struct Extent {
-    std::uint64_t offset = 0;
-    std::uint64_t length = 0;
-};
-
-struct Item {
-    std::uint32_t type = 0;
-    int construction = 0;
-    std::vector<Extent> extents;
-    std::vector<unsigned> properties; // 1-based indices into ipco
-};
-
-bool readItemTypes(Span iinf, std::map<std::uint32_t, Item>& items)
-{
-    ByteReader reader(iinf);
-    const auto version = reader.read(1);
-    reader.skip(3);
-    reader.read(version == 0 ? 2 : 4);
-    const auto entries = boxesIn(reader.rest());
-    if (!reader.ok() || !entries)
-        return false;
-    for (const Box& box : *entries) {
-        if (box.type != fourCc("infe"))
-            continue;
-        ByteReader infe(box.body);
-        const auto infeVersion = infe.read(1);
-        infe.skip(3);
-        if (infeVersion < 2)
-            continue; // no item type: never a coded image
-        const auto id = std::uint32_t(infe.read(infeVersion == 2 ? 2 : 4));
-        infe.skip(2);
-        const auto type = std::uint32_t(infe.read(4));
-        if (!infe.ok())
-            return false;
-        items[id].type = type;
-    }
-    return true;
-}
-
-bool readLocations(Span iloc, std::map<std::uint32_t, Item>& items)
-{
-    ByteReader reader(iloc);
-    const auto version = reader.read(1);
-    reader.skip(3);
-    const auto sizes = reader.read(1);
-    const auto baseAndIndex = reader.read(1);
-    const int offsetSize = int(sizes >> 4), lengthSize = int(sizes & 15), baseSize = int(baseAndIndex >> 4);
-    const int indexSize = version == 1 || version == 2 ? int(baseAndIndex & 15) : 0;
-    const auto count = reader.read(version < 2 ? 2 : 4);
-    for (std::uint64_t i = 0; reader.ok() && i < count; ++i) {
-        const auto id = std::uint32_t(reader.read(version < 2 ? 2 : 4));
-        Item& item = items[id];
-        if (version == 1 || version == 2)
-            item.construction = int(reader.read(2) & 15);
-        reader.skip(2);
-        const auto base = reader.read(baseSize);
-        const auto extents = reader.read(2);
-        item.extents.clear();
-        for (std::uint64_t e = 0; reader.ok() && e < extents; ++e) {
-            reader.read(indexSize);
-            const auto offset = reader.read(offsetSize);
-            const auto length = reader.read(lengthSize);
-            item.extents.push_back({base + offset, length});
-        }
-    }
-    return reader.ok();
-}
-
-bool readProperties(Span iprp, std::vector<Box>& properties, std::map<std::uint32_t, Item>& items)
-{
-    const auto children = boxesIn(iprp);
-    if (!children)
-        return false;
-    if (const Box* ipco = find(*children, fourCc("ipco"))) {
-        auto list = boxesIn(ipco->body);
-        if (!list)
-            return false;
-        properties = std::move(*list);
-    }
-    for (const Box& box : *children) {
-        if (box.type != fourCc("ipma"))
-            continue;
-        ByteReader reader(box.body);
-        const auto version = reader.read(1);
-        const auto flags = reader.read(3);
-        const auto entries = reader.read(4);
-        for (std::uint64_t i = 0; reader.ok() && i < entries; ++i) {
-            Item& item = items[std::uint32_t(reader.read(version < 1 ? 2 : 4))];
-            const auto associations = reader.read(1);
-            for (std::uint64_t a = 0; reader.ok() && a < associations; ++a)
-                item.properties.push_back(unsigned((flags & 1) ? reader.read(2) & 0x7fff : reader.read(1) & 0x7f));
-        }
-        if (!reader.ok())
-            return false;
-    }
-    return true;
-}
-
-// The item's bytes as libheif hands them to the decoder; nullopt when an extent lies outside the file.
-std::optional<std::vector<std::uint8_t>> itemData(const Item& item, Span file, Span idat)
-{
-    const Span source = item.construction == 0 ? file : item.construction == 1 ? idat : Span();
-    if (source.empty())
-        return std::nullopt;
-    std::vector<std::uint8_t> data;
-    for (const Extent& extent : item.extents) {
-        if (extent.offset > source.size())
-            return std::nullopt;
-        const std::uint64_t length = extent.length == 0 ? source.size() - extent.offset : extent.length;
-        if (length > source.size() - extent.offset || data.size() + length > std::uint64_t(kMaxFileBytes))
-            return std::nullopt;
-        data.insert(data.end(), source.begin() + std::ptrdiff_t(extent.offset),
-                    source.begin() + std::ptrdiff_t(extent.offset + length));
-    }
-    return data;
-}
 
 struct Size {
     std::uint64_t width = 0;
@@ -460,38 +272,22 @@ bool sizeAllowed(Size size, const std::optional<Size>& stated)
 
 bool heifCodedFramesFit(std::span<const std::uint8_t> file)
 {
-    const auto top = boxesIn(file);
-    const Box* meta = top ? find(*top, fourCc("meta")) : nullptr;
-    if (!meta || meta->body.size() < 4)
+    const auto container = readContainer(file);
+    if (!container)
         return false;
-    const auto children = boxesIn(meta->body.subspan(4));
-    if (!children)
-        return false;
-    std::map<std::uint32_t, Item> items;
-    std::vector<Box> properties;
-    const Box* iinf = find(*children, fourCc("iinf"));
-    const Box* iloc = find(*children, fourCc("iloc"));
-    const Box* iprp = find(*children, fourCc("iprp"));
-    const Box* idat = find(*children, fourCc("idat"));
-    if (!iinf || !iloc || !readItemTypes(iinf->body, items) || !readLocations(iloc->body, items)
-        || (iprp && !readProperties(iprp->body, properties, items)))
-        return false;
-
     long long codedPixels = 0;
-    for (const auto& [id, item] : items) {
+    for (const auto& [id, item] : container->items) {
         const bool av1 = item.type == fourCc("av01");
         const bool derived = item.type == fourCc("grid") || item.type == fourCc("iovl");
         if (!av1 && !derived && item.type != fourCc("hvc1"))
             continue;
-        const auto data = itemData(item, file, idat ? idat->body : Span());
+        const auto data = itemData(item, file, container->idat);
         if (!data)
             return false;
         const Box* config = nullptr;
         std::optional<Size> stated;
-        for (const unsigned index : item.properties) {
-            if (index == 0 || index > properties.size())
-                continue;
-            const Box& property = properties[index - 1];
+        for (const Box* box : container->propertiesOf(item)) {
+            const Box& property = *box;
             if (property.type == fourCc(av1 ? "av1C" : "hvcC"))
                 config = &property;
             if (property.type == fourCc("ispe") && property.body.size() >= 12) {

@@ -1,12 +1,16 @@
 #include "platform/picture/Decoders.h"
 
 #include "platform/picture/HeifCodedSize.h"
+#include "platform/picture/HeifDecoder.h"
+#include "platform/picture/HeifGrid.h"
 #include "platform/picture/Limits.h"
 #include "platform/picture/Reduce.h"
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 namespace platform::picture {
 
@@ -28,8 +32,6 @@ struct NclxDeleter {
     void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
 };
 
-// No side of an image, or of a tile of a grid, may pass this; libheif checks it while it parses.
-constexpr int kMaxSide = 32768;
 // The decoder's planes (up to three bytes a pixel, 4:4:4) beside the four-byte RGBA it converts them to.
 constexpr long long kDecodeBytesPerPixel = 7;
 
@@ -60,7 +62,8 @@ ColourSpace colourOfNclx(const heif_color_profile_nclx& nclx)
 }
 
 // An ICC profile of the colr box, else its nclx description; else the one the coded stream
-// carries, which libheif gives with the decoded image.
+// carries, which libheif gives with the decoded image (none for a grid's, which libheif pastes
+// into a new image).
 ColourSpace colourOf(const heif_image_handle* handle, const heif_image* image)
 {
     switch (heif_image_handle_get_color_profile_type(handle)) {
@@ -81,7 +84,7 @@ ColourSpace colourOf(const heif_image_handle* handle, const heif_image* image)
     default: break;
     }
     heif_color_profile_nclx* raw = nullptr;
-    if (heif_image_get_color_profile_type(image) != heif_color_profile_type_nclx
+    if (!image || heif_image_get_color_profile_type(image) != heif_color_profile_type_nclx
         || !isOk(heif_image_get_nclx_color_profile(image, &raw)) || !raw)
         return {};
     const std::unique_ptr<heif_color_profile_nclx, NclxDeleter> nclx(raw);
@@ -92,13 +95,23 @@ ColourSpace colourOf(const heif_image_handle* handle, const heif_image* image)
 
 std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const DrawSizeFunction& drawSize)
 {
+    return decodeHeif(data, drawSize, HeifWay::TilesWherePossible);
+}
+
+std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const DrawSizeFunction& drawSize, HeifWay way,
+                                                bool* byTiles)
+{
+    if (byTiles)
+        *byTiles = false;
     if (!heifCodedFramesFit({reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())}))
         return nullptr;
     const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
     if (!context)
         return nullptr;
-    heif_context_set_maximum_image_size_limit(context.get(), kMaxSide);
-    if (decodingInBackground())
+    // No side of an image, or of a tile of a grid, may pass this; libheif checks it while it parses.
+    heif_context_set_maximum_image_size_limit(context.get(), kMaxHeifSide);
+    const bool background = decodingInBackground();
+    if (background)
         heif_context_set_max_decoding_threads(context.get(), 0);
     if (!isOk(heif_context_read_from_memory_without_copy(context.get(), data.constData(), std::size_t(data.size()), nullptr)))
         return nullptr;
@@ -113,6 +126,21 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
                    + reducedBytes(natural, reductionFactor(natural, wantedStoredSize(natural, 1, drawSize)))
                > kMaxDecodeBytes)
         return nullptr;
+
+    if (way == HeifWay::TilesWherePossible) {
+        // As many tiles at once as libheif decodes of a grid (four), and no more than the cores.
+        const int threads = background ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+        HeifGridDecode grid = decodeHeifGrid({reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())},
+                                             handle.get(), drawSize, threads);
+        if (grid.outcome == HeifGridDecode::Outcome::Failed)
+            return nullptr;
+        if (grid.outcome == HeifGridDecode::Outcome::Decoded) {
+            if (byTiles)
+                *byTiles = true;
+            grid.decoded.colour = colourOf(handle.get(), nullptr);
+            return finishRaster(std::move(grid.decoded));
+        }
+    }
 
     const std::unique_ptr<heif_decoding_options, OptionsDeleter> options(heif_decoding_options_alloc());
     if (!options)

@@ -18,6 +18,7 @@ inline constexpr std::int64_t kMaxFileBytes = 256LL * 1024 * 1024;     // whole 
 inline constexpr unsigned kMaxProgressiveScans = 256;                  // real files use about ten
 inline constexpr int kMaxSaveDcDepth = 1024;                           // metafile SaveDC nesting
 inline constexpr int kMaxMetafileObjects = 65536;                      // metafile object table slots
+inline constexpr int kMaxHeifSide = 32768;                             // of a HEIF image or a grid's tile
 inline constexpr std::int64_t kMaxSvgBytes = 32LL * 1024 * 1024;       // SVG text, inflated from svgz
 
 } // namespace platform::picture

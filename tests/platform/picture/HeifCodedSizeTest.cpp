@@ -1,5 +1,7 @@
 // HEIF files whose coded stream claims a larger frame, or whose grid or overlay a larger canvas, than
 // the container states: refused before libheif decodes, which would allocate the claimed size.
+#include "HeifBoxWriter.h"
+
 #include "platform/picture/HeifCodedSize.h"
 #include "platform/picture/Picture.h"
 
@@ -13,6 +15,10 @@
 #include <string>
 
 namespace {
+
+using heif_box_writer::be;
+using heif_box_writer::box;
+using heif_box_writer::fullBox;
 
 // Bits written as text ("0101 1"), spaces for reading only; the last byte padded with zeros.
 QByteArray bits(const std::string& text)
@@ -51,17 +57,6 @@ std::string golomb(unsigned long long value)
         ++length;
     return std::string(std::size_t(length), '0') + fixed(value + 1, length + 1);
 }
-
-QByteArray be(unsigned long long value, int bytes)
-{
-    QByteArray out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out.append(char(value >> (8 * i) & 0xff));
-    return out;
-}
-
-QByteArray box(const char* type, const QByteArray& body) { return be(8 + body.size(), 4) + type + body; }
-QByteArray fullBox(const char* type, int version, const QByteArray& body) { return box(type, be(version, 1) + be(0, 3) + body); }
 
 // An AV1 OBU with its size field.
 QByteArray obu(int type, const QByteArray& payload)

@@ -1,0 +1,93 @@
+#pragma once
+// Reading a HEIF file's container ourselves, before libheif: its items (iinf, iloc), their
+// properties (iprp), the references between them (iref) and the primary item (pitm). Only what
+// the checks before a decode and the grid's tile-by-tile decode need; every read is bounded by
+// the span it reads, and a box that passes its parent is a failure, never a read past it.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform::picture::heif_boxes {
+
+using Span = std::span<const std::uint8_t>;
+
+constexpr std::uint32_t fourCc(const char (&name)[5])
+{
+    return std::uint32_t(std::uint8_t(name[0])) << 24 | std::uint32_t(std::uint8_t(name[1])) << 16
+           | std::uint32_t(std::uint8_t(name[2])) << 8 | std::uint32_t(std::uint8_t(name[3]));
+}
+
+// Big-endian reads over a span; a read past the end leaves the reader failed, not out of bounds.
+class ByteReader {
+public:
+    explicit ByteReader(Span bytes) : bytes_(bytes) {}
+    bool ok() const { return ok_; }
+    std::size_t left() const { return ok_ ? bytes_.size() - pos_ : 0; }
+    Span rest() const { return ok_ ? bytes_.subspan(pos_) : Span(); }
+    std::uint64_t read(int count);
+    void skip(std::size_t count);
+
+private:
+    Span bytes_;
+    std::size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+struct Box {
+    std::uint32_t type = 0;
+    Span body;  // after the header (and, for a full box, still with its version and flags)
+    Span whole; // the box with its header, to copy it as it is
+};
+
+// The boxes one after another in a span; nullopt when one's size passes the span.
+std::optional<std::vector<Box>> boxesIn(Span bytes);
+const Box* find(const std::vector<Box>& boxes, std::uint32_t type);
+
+struct Extent {
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+};
+
+struct Item {
+    std::uint32_t type = 0;
+    bool hidden = false;
+    int construction = 0;
+    std::vector<Extent> extents;
+    std::vector<unsigned> properties; // 1-based indices into the property list, in ipma's order
+};
+
+struct Reference {
+    std::uint32_t type = 0;
+    std::uint32_t from = 0;
+    std::vector<std::uint32_t> to;
+};
+
+struct Container {
+    std::map<std::uint32_t, Item> items;
+    std::vector<Box> properties; // ipco's boxes
+    Span idat;
+    std::uint32_t primary = 0;
+    std::vector<Reference> references;
+    // pitm and iref read whole; without them only the items and their properties are known.
+    bool linksRead = false;
+
+    // The items the item refers to with references of that type, in order.
+    std::vector<std::uint32_t> referencesFrom(std::uint32_t from, std::uint32_t type) const;
+    // Whether any reference of that type points at the item.
+    bool referencedBy(std::uint32_t to, std::uint32_t type) const;
+    // The item's properties in ipma's order; an index outside the list is skipped.
+    std::vector<const Box*> propertiesOf(const Item& item) const;
+};
+
+// The container of a file: nullopt when it has no meta box with iinf and iloc, or when one of
+// those or iprp cannot be read.
+std::optional<Container> readContainer(Span file);
+
+// The item's bytes as libheif hands them to the decoder; nullopt when an extent lies outside the
+// file or the whole passes the file size limit.
+std::optional<std::vector<std::uint8_t>> itemData(const Item& item, Span file, Span idat);
+
+} // namespace platform::picture::heif_boxes

@@ -1,0 +1,109 @@
+#include "HeifBoxWriter.h"
+#include "PictureWriters.h"
+
+namespace picture_writers {
+
+namespace {
+
+using namespace heif_box_writer;
+
+// The part of the picture a tile shows; past the picture's edge, its last column and row repeated,
+// as encoders pad.
+QImage tileOf(const QImage& image, int x0, int y0, int side)
+{
+    QImage tile(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            tile.setPixel(x, y, image.pixel(std::min(x0 + x, image.width() - 1), std::min(y0 + y, image.height() - 1)));
+    return tile;
+}
+
+bool isColour(const QByteArray& property) { return property.mid(4, 4) == "colr"; }
+bool isTransformation(const QByteArray& property) { return property.mid(4, 4) == "irot" || property.mid(4, 4) == "imir"; }
+
+} // namespace
+
+QByteArray heifGrid(const QImage& image, bool heic, const Extras& extras, const Nclx* nclx, const Grid& grid)
+{
+    const int side = grid.tileSide;
+    const int columns = (image.width() + side - 1) / side, rows = (image.height() + side - 1) / side;
+    if (image.isNull() || columns > 256 || rows > 256)
+        return {};
+    Extras tileExtras;
+    tileExtras.icc = extras.icc;
+    tileExtras.quick = extras.quick;
+    QList<CodedItem> tiles;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            CodedItem tile = primaryItem(heif(tileOf(image, column * side, row * side, side), heic, tileExtras, nclx));
+            if (tile.data.isEmpty())
+                return {};
+            tiles.append(tile);
+        }
+    // The grid's rotation and mirroring, as libheif's encoder writes them for that orientation.
+    Extras turned;
+    turned.orientation = extras.orientation;
+    QList<QByteArray> gridProperties = {fullBox("ispe", 0, be(image.width(), 4) + be(image.height(), 4))};
+    for (const QByteArray& property : tiles.first().properties)
+        if (isColour(property))
+            gridProperties.append(property);
+    for (const QByteArray& property : primaryItem(heif(QImage(8, 8, QImage::Format_RGB32), heic, turned)).properties)
+        if (isTransformation(property))
+            gridProperties.append(property);
+
+    // Item 1 is the grid, tile n item n + 2; properties are listed once per item.
+    QByteArray ipco, ipma, infe, references;
+    int propertyCount = 0;
+    const auto associate = [&](int id, const QList<QByteArray>& properties) {
+        ipma += be(id, 2) + be(properties.size(), 1);
+        for (const QByteArray& property : properties) {
+            ipco += property;
+            ipma += be(++propertyCount, 2);
+        }
+    };
+    associate(1, gridProperties);
+    infe += fullBox("infe", 2, be(1, 2) + be(0, 2) + "grid" + QByteArray(1, '\0'));
+    for (int n = 0; n < tiles.size(); ++n) {
+        QList<QByteArray> properties;
+        for (const QByteArray& property : tiles[n].properties)
+            if (grid.colourOnTiles || !isColour(property))
+                properties.append(property);
+        associate(n + 2, properties);
+        infe += fullBox("infe", 2, be(n + 2, 2) + be(0, 2) + tiles[n].type + QByteArray(1, '\0'), 1);
+        if (n != grid.missingTile)
+            references += be(n + 2, 2);
+    }
+    const int listed = int(tiles.size()) - (grid.missingTile >= 0 && grid.missingTile < tiles.size() ? 1 : 0);
+    const bool wide = image.width() > 65535 || image.height() > 65535;
+    const QByteArray gridData = be(0, 1) + be(wide ? 1 : 0, 1) + be(rows - 1, 1) + be(columns - 1, 1)
+                                + be(image.width(), wide ? 4 : 2) + be(image.height(), wide ? 4 : 2);
+    QByteArray mdat;
+    for (int n = 0; n < tiles.size(); ++n) {
+        QByteArray data = tiles[n].data;
+        if (n == grid.damagedTile)
+            data.truncate(data.size() / 2); // its units' lengths now pass its end
+        tiles[n].data = data;
+        mdat += data;
+    }
+
+    const QByteArray ftyp = box("ftyp", QByteArray(heic ? "heic" : "avif") + be(0, 4) + "mif1" + (heic ? "heic" : "avif"));
+    const auto meta = [&](unsigned long long mdatStart) {
+        QByteArray iloc = be(0x44, 1) + be(0, 1) + be(tiles.size() + 1, 2);
+        iloc += be(1, 2) + be(1, 2) + be(0, 2) + be(1, 2) + be(0, 4) + be(gridData.size(), 4); // in idat
+        unsigned long long offset = mdatStart;
+        for (int n = 0; n < tiles.size(); ++n) {
+            iloc += be(n + 2, 2) + be(0, 2) + be(0, 2) + be(1, 2) + be(offset, 4) + be(tiles[n].data.size(), 4);
+            offset += std::size_t(tiles[n].data.size());
+        }
+        return fullBox("meta", 0,
+                       fullBox("hdlr", 0, be(0, 4) + "pict" + QByteArray(13, '\0')) + fullBox("pitm", 0, be(1, 2))
+                           + fullBox("iloc", 1, iloc) + fullBox("iinf", 0, be(tiles.size() + 1, 2) + infe)
+                           + fullBox("iref", 0, box("dimg", be(1, 2) + be(listed, 2) + references))
+                           + box("iprp", box("ipco", ipco) + fullBox("ipma", 0, be(tiles.size() + 1, 4) + ipma, 1))
+                           + box("idat", gridData));
+    };
+    const auto mdatStart = static_cast<unsigned long long>(ftyp.size() + meta(0).size() + 8);
+    return ftyp + meta(mdatStart) + box("mdat", mdat);
+}
+
+} // namespace picture_writers
