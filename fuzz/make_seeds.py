@@ -153,8 +153,11 @@ def newer_kinds():
         write('tif', 'turned-icc.tif', 'tiff', 17, 9, '5', 'icc')
         write('heic', 'plain.heic', 'heic', 24, 16)
         write('heic', 'turned-icc.heic', 'heic', 17, 9, '6', 'icc')
+        # A grid of 16 x 16 tiles, the last column and row partial, turned: the tile-by-tile path.
+        write('heic', 'grid-turned.heic', 'heic-grid', 40, 24, '6')
         write('avif', 'plain.avif', 'avif', 24, 16)
         write('avif', 'turned.avif', 'avif', 17, 9, '3')
+        write('avif', 'grid.avif', 'avif-grid', 40, 24)
         write('jxl', 'lossless.jxl', 'jxl', 24, 16)
         write('jxl', 'lossy-turned-icc.jxl', 'jxl-lossy', 17, 9, '7', 'icc')
         src = os.path.join(tmp, 'src.ppm')

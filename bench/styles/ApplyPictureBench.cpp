@@ -5,7 +5,8 @@
 //      the preview size;
 //  (b) the floor of that file: libjpeg at the DCT scale for the preview's device-pixel
 //      size, skipping every row but the last (entropy decoding alone), then reading that row.
-// The same photo as HEIC, AVIF, PNG, WebP and JPEG XL, against (a) Qt's QImageReader where
+// The same photo as HEIC and AVIF (grids of 512 x 512 tiles, as phones write them, and also as
+// one single image), PNG, WebP and JPEG XL, against (a) Qt's QImageReader where
 // Qt reads the kind, else the codec's whole decode then Qt's smooth scaling, as a Qt image
 // plugin does; and against (b) the codec's own decode of the whole picture.
 // Time comes from the benchmark runs; peak memory from a fresh run of this program per
@@ -55,10 +56,12 @@ QString& folder()
 QString photoFile() { return folder() + QStringLiteral("/photo.jpg"); }
 QString emfFile() { return folder() + QStringLiteral("/drawing.emf"); }
 
-// The newer kinds the photo is also written in.
-const char* const kKinds[] = {"heic", "avif", "png", "webp", "jxl"};
+// The newer kinds the photo is also written in; a name's extension is the part before any "-".
+const char* const kKinds[] = {"heic", "heic-single", "avif", "avif-single", "png", "webp", "jxl"};
 
-QString kindFile(const QString& kind) { return folder() + QStringLiteral("/photo.") + kind; }
+QString extensionOf(const QString& kind) { return kind.section(QLatin1Char('-'), 0, 0); }
+
+QString kindFile(const QString& kind) { return folder() + QStringLiteral("/photo-") + kind + QLatin1Char('.') + extensionOf(kind); }
 
 const QByteArray& kindBytes(const QString& kind)
 {
@@ -77,7 +80,9 @@ QByteArray encodedPhoto(const QString& kind)
     picture_writers::Extras quick;
     quick.quick = true;
     if (kind == QLatin1String("heic") || kind == QLatin1String("avif"))
-        return picture_writers::heif(photo, kind == QLatin1String("heic"), quick);
+        return picture_writers::heifGrid(photo, kind == QLatin1String("heic"), quick);
+    if (kind == QLatin1String("heic-single") || kind == QLatin1String("avif-single"))
+        return picture_writers::heif(photo, kind == QLatin1String("heic-single"), quick);
     if (kind == QLatin1String("png"))
         return picture_writers::png(photo);
     if (kind == QLatin1String("webp"))
@@ -130,13 +135,13 @@ void qtWholeThenScale()
 
 bool qtReads(const QString& kind)
 {
-    return QImageReader::supportedImageFormats().contains(kind.toLatin1());
+    return QImageReader::supportedImageFormats().contains(extensionOf(kind).toLatin1());
 }
 
 void qtKindWholeThenScale(const QString& kind)
 {
-    const QImage whole = qtReads(kind) ? QImage::fromData(kindBytes(kind), kind.toLatin1().constData())
-                                       : bench::codecFullDecode(kind, kindBytes(kind));
+    const QImage whole = qtReads(kind) ? QImage::fromData(kindBytes(kind), extensionOf(kind).toLatin1().constData())
+                                       : bench::codecFullDecode(extensionOf(kind), kindBytes(kind));
     if (whole.isNull())
         std::abort();
     const QImage shown = whole.scaled(previewPixels(whole.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -145,7 +150,7 @@ void qtKindWholeThenScale(const QString& kind)
 
 void codecFloor(const QString& kind)
 {
-    const QImage whole = bench::codecFullDecode(kind, kindBytes(kind));
+    const QImage whole = bench::codecFullDecode(extensionOf(kind), kindBytes(kind));
     if (whole.isNull())
         std::abort();
     benchmark::DoNotOptimize(whole.constBits());
@@ -344,7 +349,7 @@ int main(int argc, char** argv)
         folder() = files.path();
         writeFile(photoFile(), bench::photo());
         writeFile(emfFile(), bench::manyRecordsEmf(800, QSize(4000, 3000)));
-        std::printf("writing the 6000 x 4000 photo as HEIC, AVIF, PNG, WebP and JPEG XL...\n");
+        std::printf("writing the 6000 x 4000 photo as HEIC and AVIF (grids and single images), PNG, WebP and JPEG XL...\n");
         std::fflush(stdout);
         for (const char* kind : kKinds)
             writeFile(kindFile(kind), encodedPhoto(kind));
@@ -394,14 +399,14 @@ int main(int argc, char** argv)
     std::printf("Peak memory above the bare game: ApplyPicture (JPEG) %.1f MiB, (EMF) %.1f MiB, "
                 "(a) %.1f MiB: ours is %.2fx (a)\n", mine, metafile, whole, mine / whole);
     std::printf("\nThe same photo in the newer kinds (goals: time <= 1.3x (b), peak memory <= 0.35x (a)):\n");
-    std::printf("%-5s %7s %9s %9s %8s %9s %9s %9s  %s\n", "kind", "file MB", "ours ms", "(b) ms", "ours/(b)",
+    std::printf("%-11s %7s %9s %9s %8s %9s %9s %9s  %s\n", "kind", "file MB", "ours ms", "(b) ms", "ours/(b)",
                 "ours MiB", "(a) MiB", "ours/(a)", "(a) is");
     for (const char* kind : kKinds) {
         const std::string k(kind);
         const double ours = reporter.time("apply/" + k), b = reporter.time("floor/" + k);
         const double oursMiB = peakMiB(("apply-" + k).c_str()) - base;
         const double aMiB = peakMiB(("qt-" + k).c_str()) - base;
-        std::printf("%-5s %7.1f %9.1f %9.1f %8.2f %9.1f %9.1f %9.2f  %s\n", kind, kindBytes(kind).size() / 1e6, ours, b,
+        std::printf("%-11s %7.1f %9.1f %9.1f %8.2f %9.1f %9.1f %9.2f  %s\n", kind, kindBytes(kind).size() / 1e6, ours, b,
                     ours / b, oursMiB, aMiB, oursMiB / aMiB,
                     qtReads(kind) ? "QImageReader, then scaled" : "the codec's whole decode, then scaled");
     }

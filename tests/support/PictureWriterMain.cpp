@@ -1,6 +1,7 @@
 // Writes one small picture through a codec's encoder, for the fuzzing seeds:
 //   picture_writer KIND WIDTH HEIGHT OUTPUT [ORIENTATION] [icc]
-// KIND: png, webp, webp-lossy, webp-animated, tiff, heic, avif, jxl, jxl-lossy. The picture is a
+// KIND: png, webp, webp-lossy, webp-animated, tiff, heic, avif, heic-grid, avif-grid (16 x 16 tiles),
+// jxl, jxl-lossy. The picture is a
 // gradient with a translucent corner; "icc" embeds a profile that swaps red and green.
 #include "PictureWriters.h"
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
         bytes = picture_writers::tiff(image, extras);
     else if (kind == "heic" || kind == "avif")
         bytes = picture_writers::heif(image, kind == "heic", extras);
+    else if (kind == "heic-grid" || kind == "avif-grid")
+        bytes = picture_writers::heifGrid(image, kind == "heic-grid", extras, nullptr, {16});
     else if (kind == "jxl" || kind == "jxl-lossy")
         bytes = picture_writers::jxl(image, extras, kind == "jxl");
     QFile out(QString::fromLocal8Bit(argv[4]));
