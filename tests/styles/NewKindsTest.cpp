@@ -46,7 +46,16 @@ QByteArray cellsSvg()
 struct Kind {
     const char* extension;
     std::function<QByteArray(const QImage&)> write;
+    const char* name = nullptr; // when the extension alone does not tell the case
 };
+
+// A grid of 128 x 128 tiles, the last row partial, as phones write their photos (with larger tiles).
+QByteArray grid(const QImage& image, bool heic)
+{
+    picture_writers::Grid layout;
+    layout.tileSide = 128;
+    return picture_writers::heifGrid(image, heic, {}, nullptr, layout);
+}
 
 const std::vector<Kind>& kinds()
 {
@@ -57,6 +66,8 @@ const std::vector<Kind>& kinds()
         {"tiff", [](const QImage& i) { return w::tiff(i); }},
         {"heic", [](const QImage& i) { return w::heif(i, true); }},
         {"avif", [](const QImage& i) { return w::heif(i, false); }},
+        {"heic", [](const QImage& i) { return grid(i, true); }, "heic grid"},
+        {"avif", [](const QImage& i) { return grid(i, false); }, "avif grid"},
         {"jxl", [](const QImage& i) { return w::jxl(i, {}, false); }},
         {"svg", [](const QImage&) { return cellsSvg(); }},
     };
@@ -78,7 +89,7 @@ TEST_F(NewPictureKinds, EveryTileShowsItsPartOfThePicture)
 {
     const QImage picture = cells();
     for (const Kind& kind : kinds()) {
-        SCOPED_TRACE(kind.extension);
+        SCOPED_TRACE(kind.name ? kind.name : kind.extension);
         const QByteArray bytes = kind.write(picture);
         ASSERT_FALSE(bytes.isEmpty());
         form->ApplyPicture(saveBytes(QStringLiteral("cells.%1").arg(kind.extension), bytes));
@@ -137,7 +148,7 @@ TEST_F(NewPictureKinds, ThePreviewPaneShowsThem)
 {
     const QImage picture = cells();
     for (const Kind& kind : kinds()) {
-        SCOPED_TRACE(kind.extension);
+        SCOPED_TRACE(kind.name ? kind.name : kind.extension);
         const QString path = saveBytes(QStringLiteral("pane.%1").arg(kind.extension), kind.write(picture));
         const QImage shown = platform::PicturePane::render(path, QSize(152, 152));
         ASSERT_EQ(shown.size(), QSize(152, 114));
