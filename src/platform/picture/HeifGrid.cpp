@@ -264,7 +264,8 @@ HeifGridDecode decodeHeifGrid(std::span<const std::uint8_t> file, const heif_ima
     RowReducer reducer(stored, factor, RowReducer::Order::Rgb, RowReducer::Alpha::Straight);
     std::vector<std::uint8_t> band;
     try {
-        band.resize(std::size_t(stored.width()) * std::size_t(plan->tile.height()) * 3);
+        // No taller than the picture: a single row of tiles may be stated far taller than it shows.
+        band.resize(std::size_t(stored.width()) * std::size_t(std::min(plan->tile.height(), stored.height())) * 3);
     } catch (const std::bad_alloc&) {
         result.outcome = Outcome::Failed;
         return result;
