@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -223,8 +224,12 @@ Outcome decodeRow(const Plan& plan, const Container& container, Span file, int r
     std::atomic<int> worst{int(Outcome::Decoded)};
     const auto work = [&] {
         for (int column; (column = next++) < plan.columns && worst.load() == int(Outcome::Decoded);) {
-            const Outcome outcome = decodeTile(plan, container, file, plan.tiles[std::size_t(row * plan.columns + column)],
-                                               column * plan.tile.width(), row * plan.tile.height(), band);
+            Outcome outcome = Outcome::Failed;
+            try { // out of memory in a helper thread would end the game
+                outcome = decodeTile(plan, container, file, plan.tiles[std::size_t(row * plan.columns + column)],
+                                     column * plan.tile.width(), row * plan.tile.height(), band);
+            } catch (const std::bad_alloc&) {
+            }
             if (outcome != Outcome::Decoded) {
                 // A damaged tile fails the picture even when another tile is unsuitable.
                 int seen = worst.load();
