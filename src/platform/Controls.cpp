@@ -307,7 +307,8 @@ void Image::paintEvent(QPaintEvent*)
 
 // ---- Label -----------------------------------------------------------------
 
-Label::Label(QWidget* parent) : ControlWidget(parent)
+Label::Label(QWidget* parent, Measured measured)
+    : ControlWidget(parent), measuredWhenShown_(measured == Measured::WhenShown)
 {
     adjustSize();
 }

@@ -152,7 +152,10 @@ private:
 // follows the font of the panel or window that holds it, also when that changes.
 class Label : public ControlWidget {
 public:
-    explicit Label(QWidget* parent = nullptr);
+    // When the label measures its text: at once (and whenever its text or font changes),
+    // or only once it is first shown (see setMeasuredWhenShown).
+    enum class Measured { Now, WhenShown };
+    explicit Label(QWidget* parent = nullptr, Measured measured = Measured::Now);
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -162,7 +165,8 @@ public:
     void setParentFont(bool on);
     void setAutoSize(bool on);
     // For a label whose size nothing reads before it shows: it measures its text when
-    // first shown, so that a typeface only it uses is not loaded until then.
+    // first shown, so that a typeface only it uses is not loaded until then. Made so, a
+    // label does not measure even the window's font it starts with.
     void setMeasuredWhenShown(bool on);
     void setAlignment(Qt::Alignment alignment);
     void setTransparent(bool on);

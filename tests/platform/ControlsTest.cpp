@@ -98,30 +98,34 @@ TEST_F(Window, ALabelSizesItselfAndFollowsItsPanelsFont)
     EXPECT_EQ(label->size(), before);
 }
 
-// The clock's captions wait for the window to show before they measure their text; a
-// caption changed while shown is measured at once.
+// The clock's captions wait for the window to show before they measure their text,
+// whether made so or told so after; a caption changed while shown is measured at once.
 TEST(Labels, MeasuredWhenShownTakeTheirSizeOnFirstShowing)
 {
-    Form form;
-    form.setClientSize(200, 100);
-    Font font;
-    font.Name = QStringLiteral("Arial");
-    font.Height = -20;
-    auto* label = new Label(&form);
-    label->setMeasuredWhenShown(true);
-    label->setFontSpec(font);
-    label->setCaption(QStringLiteral("Время"));
-    const QSize hidden = label->size();
-    auto* eager = new Label(&form);
-    eager->setFontSpec(font);
-    eager->setCaption(QStringLiteral("Время"));
-    EXPECT_NE(hidden, eager->size());
+    for (const bool madeSo : {true, false}) {
+        SCOPED_TRACE(madeSo ? "made so" : "told so");
+        Form form;
+        form.setClientSize(200, 100);
+        Font font;
+        font.Name = QStringLiteral("Arial");
+        font.Height = -20;
+        auto* label = madeSo ? new Label(&form, Label::Measured::WhenShown) : new Label(&form);
+        if (!madeSo)
+            label->setMeasuredWhenShown(true);
+        label->setFontSpec(font);
+        label->setCaption(QStringLiteral("Время"));
+        const QSize hidden = label->size();
+        auto* eager = new Label(&form);
+        eager->setFontSpec(font);
+        eager->setCaption(QStringLiteral("Время"));
+        EXPECT_NE(hidden, eager->size());
 
-    form.show();
-    EXPECT_EQ(label->size(), eager->size());
-    label->setCaption(QStringLiteral("Ходы"));
-    eager->setCaption(QStringLiteral("Ходы"));
-    EXPECT_EQ(label->size(), eager->size());
+        form.show();
+        EXPECT_EQ(label->size(), eager->size());
+        label->setCaption(QStringLiteral("Ходы"));
+        eager->setCaption(QStringLiteral("Ходы"));
+        EXPECT_EQ(label->size(), eager->size());
+    }
 }
 
 namespace {
