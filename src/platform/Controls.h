@@ -63,6 +63,8 @@ public:
 // Draws Windows' Frame3D: `width` rings, top-left in one colour, bottom-right in the other.
 // Returns the rectangle inside the rings.
 QRect frame3D(class QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight, int width);
+// The rectangle frame3D leaves inside `width` rings, without drawing them.
+QRect insideRings(QRect rect, int width);
 
 class PanelClient;
 
