@@ -314,6 +314,239 @@
     </message>
 </context>
 <context>
+    <name>RegFile</name>
+    <message>
+        <source>Имя значения «%1» содержит перевод строки, и его нельзя записать в файл .reg</source>
+        <translation>The value name &apos;%1&apos; holds a line break and cannot be written to a .reg file</translation>
+    </message>
+    <message>
+        <source>В хранилище нет ключа %1%2</source>
+        <translation>The store has no key %1%2</translation>
+    </message>
+    <message>
+        <source>Имя ключа «%1» содержит перевод строки, и его нельзя записать в файл .reg</source>
+        <translation>The key name &apos;%1&apos; holds a line break and cannot be written to a .reg file</translation>
+    </message>
+    <message>
+        <source>Ключ %1\%2 исчез во время выгрузки</source>
+        <translation>The key %1\%2 went away during the export</translation>
+    </message>
+    <message>
+        <source>у имени значения нет закрывающей кавычки</source>
+        <translation>the value name has no closing quote</translation>
+    </message>
+    <message>
+        <source>обратная косая черта в имени пишется как \\</source>
+        <translation>a backslash in a name must be written \\</translation>
+    </message>
+    <message>
+        <source>пустое имя значения пишется как @</source>
+        <translation>an empty value name must be written @</translation>
+    </message>
+    <message>
+        <source>не ключ, не значение и не комментарий</source>
+        <translation>not a key, a value or a comment</translation>
+    </message>
+    <message>
+        <source>после имени значения нет «=»</source>
+        <translation>&apos;=&apos; is missing after the value name</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МиБ</source>
+        <translation>the file is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>файл не в UTF-16, не в UTF-8 и не файл REGEDIT4</source>
+        <translation>the file is neither UTF-16 nor UTF-8 nor a REGEDIT4 file</translation>
+    </message>
+    <message>
+        <source>первая строка должна быть «%1» или «%2»</source>
+        <translation>the first line must be &quot;%1&quot; or &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>строка ключа должна кончаться на «]»</source>
+        <translation>a key line must end with &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>ключ лежит глубже %1 уровней</source>
+        <translation>the key lies more than %1 levels deep</translation>
+    </message>
+    <message>
+        <source>имя ключа содержит перевод строки</source>
+        <translation>a key name holds a line break</translation>
+    </message>
+    <message>
+        <source>имя ключа пустое</source>
+        <translation>a key name is empty</translation>
+    </message>
+    <message>
+        <source>имя значения содержит перевод строки</source>
+        <translation>a value name holds a line break</translation>
+    </message>
+    <message>
+        <source>значение до первого ключа</source>
+        <translation>a value before any key</translation>
+    </message>
+    <message>
+        <source>значение под удаляемым ключом</source>
+        <translation>a value under a key that is being removed</translation>
+    </message>
+    <message>
+        <source>данные значения не читаются</source>
+        <translation>the value&apos;s data cannot be read</translation>
+    </message>
+    <message>
+        <source>значение больше %1 МиБ</source>
+        <translation>the value is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>в файле нет ничего из дерева игры %1</source>
+        <translation>the file holds nothing of the game&apos;s tree %1</translation>
+    </message>
+    <message>
+        <source>в файле нет ничего из дерева игры %1, первый ключ вне его</source>
+        <translation>the file holds nothing of the game&apos;s tree %1, the first key outside it</translation>
+    </message>
+</context>
+<context>
+    <name>RegTool</name>
+    <message>
+        <source>Использование: sdvigunki-reg [--store ФАЙЛ] export [ФАЙЛ]
+               sdvigunki-reg [--store ФАЙЛ] import ФАЙЛ
+               sdvigunki-reg --help
+
+Выгружает и загружает настройки и рекорды игры Сдвигунки, которые она держит
+в своём хранилище, в виде файлов редактора реестра (.reg).
+
+  export [ФАЙЛ]  Записывает всё дерево игры, HKEY_LOCAL_MACHINE\Software\
+                 Vintrok\Сдвигунки, со всеми подключами и значениями, так, как
+                 его выгружает редактор реестра Windows: «Windows Registry
+                 Editor Version 5.00», UTF-16LE с меткой порядка байтов. Без
+                 ФАЙЛА файл выводится на стандартный вывод.
+  import ФАЙЛ    Читает такой файл или более старый «REGEDIT4» в кодировке
+                 Windows-1251 и записывает в хранилище все ключи и значения,
+                 которые в нём названы. Дерево игры может стоять и там, где
+                 Windows хранит его для 32-битной программы: под
+                 HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node или под
+                 HKEY_CURRENT_USER\Software\Classes\VirtualStore\MACHINE\
+                 SOFTWARE (также с WOW6432Node). Ключи выше дерева игры, такие
+                 как HKEY_LOCAL_MACHINE\SOFTWARE\Vintrok в выгрузке всего
+                 ключа поставщика, пропускаются, если в них нет значений.
+                 Другие ключи вне дерева игры пропускаются вместе со
+                 значениями, как и их удаления, и загрузка заканчивается
+                 строкой на стандартном выводе ошибок, которая считает их и
+                 называет первый. Файл, в котором нет ничего из дерева игры,
+                 отвергается. Строки, которые не читаются, отвергаются с их
+                 номерами; файл хотя бы с одной такой строкой не записывает
+                 ничего. Удаления тоже выполняются: ключ, записанный как
+                 [-КЛЮЧ], удаляется со всем, что под ним, значение, записанное
+                 как &quot;имя&quot;=-, удаляется.
+  --store ФАЙЛ   Работает с ФАЙЛОМ вместо хранилища игрока,
+                 $XDG_CONFIG_HOME/vintrok/registry.sqlite3 (по умолчанию в
+                 ~/.config).
+  -h, --help     Показывает эту справку.
+
+Код возврата 0 при успехе, 1, если работа не удалась, и 2 при неверной
+командной строке.
+</source>
+        <extracomment>The whole of &quot;sdvigunki-reg --help&quot;: lines of at most 79 characters, the commands, options and key names as they are.</extracomment>
+        <translation>Usage: sdvigunki-reg [--store FILE] export [FILE]
+       sdvigunki-reg [--store FILE] import FILE
+       sdvigunki-reg --help
+
+Exports and imports the settings and records of the game Sdvigunki, kept in
+its registry store, as registry editor (.reg) files.
+
+  export [FILE]  Writes the game&apos;s whole tree, HKEY_LOCAL_MACHINE\Software\
+                 Vintrok\Сдвигунки with every subkey and value, as the Windows
+                 registry editor exports it: &quot;Windows Registry Editor Version
+                 5.00&quot;, UTF-16LE with a byte-order mark. Without FILE the file
+                 goes to standard output.
+  import FILE    Reads such a file, or an older &quot;REGEDIT4&quot; one in Windows-1251,
+                 and writes every key and value it names into the store. The
+                 game&apos;s tree may also stand where Windows keeps it for a 32-bit
+                 program: under HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node, or
+                 under HKEY_CURRENT_USER\Software\Classes\VirtualStore\
+                 MACHINE\SOFTWARE (also with WOW6432Node). Keys above the
+                 game&apos;s tree, such as HKEY_LOCAL_MACHINE\SOFTWARE\Vintrok in
+                 an export of the vendor&apos;s whole key, are passed over when they
+                 hold no values. Other keys outside the game&apos;s tree are skipped
+                 with their values, removals of them too, and the import ends
+                 with a line on standard error that counts them and names the
+                 first. A file with nothing of the game&apos;s tree is refused.
+                 Lines that cannot be read are refused with their line number;
+                 a file with any such line writes nothing at all. Removals are
+                 carried out too: a key written [-KEY] is removed with all
+                 below it, a value written &quot;name&quot;=- is removed.
+  --store FILE   Works on FILE instead of the player&apos;s store,
+                 $XDG_CONFIG_HOME/vintrok/registry.sqlite3 (by default under
+                 ~/.config).
+  -h, --help     Shows this text.
+
+The exit status is 0 on success, 1 when the work failed and 2 for a wrong
+command line.
+</translation>
+    </message>
+    <message>
+        <source>Справка: sdvigunki-reg --help
+</source>
+        <translation>Try &apos;sdvigunki-reg --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>не удаётся писать в стандартный вывод</source>
+        <translation>cannot write to standard output</translation>
+    </message>
+    <message>
+        <source>не удаётся записать %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>не удаётся прочитать %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>файл %1 отвергнут; ничего не загружено</source>
+        <translation>%1 was refused; nothing was imported</translation>
+    </message>
+    <message>
+        <source>%1; ничего не загружено</source>
+        <translation>%1; nothing was imported</translation>
+    </message>
+    <message>
+        <source>sdvigunki-reg: %1: пропущен 1 ключ вне дерева игры, в строке %2: %3
+</source>
+        <translation>sdvigunki-reg: %1: skipped 1 key outside the game&apos;s tree, on line %2: %3
+</translation>
+    </message>
+    <message>
+        <source>sdvigunki-reg: %1: пропущено ключей вне дерева игры: %2, первый в строке %3: %4
+</source>
+        <translation>sdvigunki-reg: %1: skipped %2 keys outside the game&apos;s tree, the first on line %3: %4
+</translation>
+    </message>
+    <message>
+        <source>после --store нужен файл</source>
+        <translation>--store needs a file</translation>
+    </message>
+    <message>
+        <source>export принимает не больше одного файла</source>
+        <translation>export takes at most one file</translation>
+    </message>
+    <message>
+        <source>import принимает ровно один файл</source>
+        <translation>import takes exactly one file</translation>
+    </message>
+    <message>
+        <source>не задана команда</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>неизвестная команда «%1»</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>Registry</name>
     <message>
         <source>Файл настроек и рекордов «%1» повреждён и не открывается. Он сохранён под именем «%2», а игра начинает новый файл.</source>

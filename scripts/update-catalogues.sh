@@ -10,5 +10,5 @@ catalogues=(i18n/*.ts)
 if [ $# -gt 0 ]; then catalogues=("i18n/sdvigunki_$1.ts"); fi
 for ts in "${catalogues[@]}"; do
   language=$(basename "$ts" .ts); language=${language#sdvigunki_}
-  "$lupdate" -silent -locations none -source-language ru -target-language "$language" src -ts "$ts"
+  "$lupdate" -silent -no-obsolete -locations none -source-language ru -target-language "$language" src -ts "$ts"
 done

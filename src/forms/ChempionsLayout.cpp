@@ -33,9 +33,14 @@ void TChempionsLayout::setupUi(platform::Form* form)
     Grid = new platform::StringGrid(TimeP, 3, 16);
     Grid->setObjectName(QStringLiteral("Grid"));
     alignClient(Grid);
+    // Columns of 195, 63 and 113 pixels fill a grid on the inner page of two Windows page
+    // controls. Qt's page frames are thinner: here the grid is 13 pixels wider than they are.
+    // The date column takes them and reaches the grid's edge: at 113 pixels it cut off the
+    // seconds of " dd.MM.yyyy hh:mm:ss", 113.4 pixels of Arial at 12 pixels after the cell's
+    // 2-pixel indent. No window changes its size.
     Grid->setColWidth(0, 195);
     Grid->setColWidth(1, 63);
-    Grid->setColWidth(2, 113);
+    Grid->setColWidth(2, 126);
     Grid->setDefaultRowHeight(16);
     platform::Font gridFont;
     gridFont.Name = QStringLiteral("Arial");

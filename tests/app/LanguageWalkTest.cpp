@@ -3,6 +3,7 @@
 // window keeps its size in both.
 #include "GameFixture.h"
 
+#include "core/DateTime.h"
 #include "platform/Inputs.h"
 #include "platform/Language.h"
 #include "platform/Widgets.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <cmath>
 
 namespace {
 
@@ -40,6 +42,19 @@ void walkMenu(const platform::MenuItem& item, std::vector<Shown>& out)
             out.push_back({QStringLiteral("menu"), child->Caption});
         walkMenu(*child, out);
     }
+}
+
+// The results and the dates in a grid's cells: each is drawn 2 pixels in from the cell's
+// left edge and must end before the line at its right. The names in the first column are
+// the players' own, cut at the column's edge when longer: only their column is measured,
+// which no name may widen or narrow.
+void walkCells(const platform::StringGrid* grid, std::vector<Shown>& out)
+{
+    const QFontMetricsF metrics(grid->font());
+    for (int row = 1; row <= grid->rowCount(); ++row)
+        for (int col = 1; col < grid->columnCount(); ++col)
+            out.push_back({nameOf(grid) + QStringLiteral(" cell %1, %2").arg(col).arg(row), grid->Cells(col, row),
+                           2 + int(std::ceil(metrics.horizontalAdvance(grid->Cells(col, row)))) + 1, grid->columnWidth(col)});
 }
 
 // The texts of a window and its controls. A group box's title starts 8 pixels in on
@@ -71,6 +86,7 @@ std::vector<Shown> walk(QWidget* window)
             for (int col = 0; col < grid->columnCount(); ++col)
                 out.push_back({nameOf(w) + QStringLiteral(" heading"), grid->Cells(col, 0),
                                metrics.horizontalAdvance(grid->Cells(col, 0)) + 4, grid->columnWidth(col)});
+            walkCells(grid, out);
         }
     }
     return out;
@@ -86,6 +102,7 @@ protected:
     {
         ASSERT_EQ(platform::installLanguage(language), language);
         GameFixture::SetUp();
+        fillTheRecords();
         walkMenu(form->PopupMenu1->Items(), shown);
         for (platform::Form* window : windows()) {
             window->show();
@@ -93,6 +110,10 @@ protected:
             for (const Shown& s : walk(window))
                 shown.push_back(s);
         }
+        // The records window opens on the time table; the moves table fills the same grid.
+        app::Chempions->TimeMoves->setActivePage(app::Chempions->Moves);
+        app::Chempions->FillTable();
+        walkCells(app::Chempions->Grid, shown);
         shown.push_back({QStringLiteral("open dialog title"), form->OpenP.Title});
         shown.push_back({QStringLiteral("open dialog filter"), form->OpenP.Filter});
     }
@@ -101,6 +122,20 @@ protected:
     {
         GameFixture::TearDown();
         platform::installLanguage(platform::kRussian);
+    }
+
+    // Every place of level 1 taken with the widest texts its cells can show: a name wider
+    // than its column, two digits in every field of the date and the time (the grid's
+    // Arial, or Liberation Sans in its place, gives every digit one width), a game time
+    // just short of a day, and a seven-digit number of moves.
+    void fillTheRecords()
+    {
+        const double lateInTheDay = core::toOleDate({2088, 12, 28, 23, 58, 58, 0});
+        const QString longName = QStringLiteral("Maximilian Alexander Wolfgang von Hohenzollern");
+        for (int place = 0; place < core::kRecordPlaces; ++place) {
+            form->TimeRecords[0][place] = {longName, lateInTheDay, core::secondsToDays(24 * 3600 - 1)};
+            form->MoveRecords[0][place] = {longName, lateInTheDay, 9999999};
+        }
     }
 
     std::vector<platform::Form*> windows() const
@@ -114,7 +149,8 @@ protected:
             all << s.text;
         return all;
     }
-    // The sizes every window has in Russian, which no language may change.
+    // The sizes every window has in Russian, which no language may change, and the records
+    // grid's columns, which no text in them changes.
     void expectTheWindowSizes() const
     {
         EXPECT_EQ(app::Form1->size(), QSize(208, 208));
@@ -122,6 +158,8 @@ protected:
         EXPECT_EQ(app::Chempions->size(), QSize(394, 375));
         EXPECT_EQ(app::InBox->size(), QSize(331, 98));
         EXPECT_EQ(app::Chasi->size(), QSize(172, 61));
+        const platform::StringGrid* grid = app::Chempions->Grid;
+        EXPECT_EQ(QList<int>({grid->columnWidth(0), grid->columnWidth(1), grid->columnWidth(2)}), QList<int>({195, 63, 126}));
     }
 
     std::vector<Shown> shown;
@@ -137,7 +175,9 @@ TEST_F(Windows, InEnglishNoRussianIsLeftAndEveryTextFits)
                                     << s.needed << " pixels, has " << s.room;
     }
     for (const char* text : {"New game", "Settings", "Champions", "Quit", "Standard style", "Picture", "Desktop",
-                             "Smooth tile movement", "High scores", "By moves", "Enter your name", "Moves"})
+                             "Smooth tile movement", "High scores", "By moves", "Enter your name", "Moves",
+                             // the widest records of both tables, measured above
+                             " 28.12.2088 23:58:58", "  23:59:59", "28.12.2088 23:58:58", "  9999999"})
         EXPECT_TRUE(texts().contains(QString::fromUtf8(text))) << text;
     expectTheWindowSizes();
 }
@@ -152,6 +192,13 @@ TEST_F(Windows, InRussianTheTextsAreTheGamesOwn)
                              "Таблицы рекордов", "Уровень 3", "По количеству ходов", "    Имя", " Дата и время",
                              "Введите свое имя", "Время", "Ходы", "Укажите файл, содержащий рисунок"})
         EXPECT_TRUE(texts().contains(QString::fromUtf8(text))) << text;
+    // The records' dates and results are the same texts in both languages, and fit here too.
+    for (const Shown& s : shown) {
+        if (s.where.contains(QStringLiteral(" cell "))) {
+            EXPECT_LE(s.needed, s.room) << s.where.toStdString() << ": \"" << s.text.toStdString() << "\" needs "
+                                        << s.needed << " pixels, has " << s.room;
+        }
+    }
     expectTheWindowSizes();
 }
 

@@ -83,6 +83,8 @@ for size in $SIZES; do
     [ "$got" = "PNG ${size}x$size" ] || fail "the ${size}px icon is '$got'"
 done
 
-note "the installed companion program runs"
-"$PREFIX/bin/sdvigunki-reg" --help | grep -q 'sdvigunki-reg' || fail "sdvigunki-reg --help"
+note "the installed companion program runs, in the locale's language"
+# Its catalogue is inside it: English in the C locale, Russian when LANGUAGE says so.
+env -u LANGUAGE "$PREFIX/bin/sdvigunki-reg" --help | grep -q '^Usage: sdvigunki-reg' || fail "sdvigunki-reg --help in English"
+LANGUAGE=ru "$PREFIX/bin/sdvigunki-reg" --help | grep -q '^Использование: sdvigunki-reg' || fail "sdvigunki-reg --help in Russian"
 note "passed"

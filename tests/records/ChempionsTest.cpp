@@ -39,7 +39,7 @@ TEST_F(Chempions, LayoutOfTheNameDialogAndTheRecordsWindow)
     EXPECT_EQ(grid->rowCount(), 15); // and the header row
     EXPECT_EQ(grid->columnWidth(0), 195);
     EXPECT_EQ(grid->columnWidth(1), 63);
-    EXPECT_EQ(grid->columnWidth(2), 113);
+    EXPECT_EQ(grid->columnWidth(2), 126);
     EXPECT_EQ(grid->rowHeight(14), 16);
     EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
@@ -164,11 +164,10 @@ TEST_F(Chempions, AWinMovesAnOpenWindowToTheTableThatTookTheResult)
     EXPECT_EQ(row(1), QStringList({"Оля", "  00:00:42", " 09.03.2024 14:05:07"}));
 }
 
-// The longest date and time, "16.12.2026 04:20:55", is drawn whole in its 113-pixel
-// column of the moves table: from 2 pixels in, never shortened with an ellipsis. In the
-// time table the same text after its leading space is a few pixels wider than the column:
-// it is cut at the cell's edge, not elided. Shown in a column wide enough for anything,
-// the same cell looks the same as far as the narrow column reaches.
+// The longest date and time, "16.12.2026 04:20:55", is drawn whole in its column in both
+// tables, after its leading space in the time table too: from 2 pixels in, never shortened
+// with an ellipsis, and the three columns fill the grid. Shown in a column wide enough for
+// anything, the same cell looks the same as far as its own column reaches.
 TEST_F(Chempions, DateAndTimeAreDrawnWholeInTheirColumn)
 {
     form->TimeRecords[0][0] = {QStringLiteral("Вася"), ole(2026, 12, 16, 4, 20, 55), seconds(65)};
@@ -184,12 +183,13 @@ TEST_F(Chempions, DateAndTimeAreDrawnWholeInTheirColumn)
         const QString text = grid->Cells(2, 1);
         ASSERT_EQ(text, byMoves ? QStringLiteral("16.12.2026 04:20:55") : QStringLiteral(" 16.12.2026 04:20:55"));
 
-        ASSERT_EQ(grid->columnWidth(2), 113);
+        ASSERT_EQ(grid->columnWidth(2), 126);
+        EXPECT_EQ(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2), grid->viewport()->width());
         const QRect cell = grid->visualItemRect(grid->item(0, 2)); // within the lines between cells
         const QImage narrow = grid->viewport()->grab(cell).toImage();
         grid->setColWidth(2, 400);
         const QImage wide = grid->viewport()->grab(QRect(cell.topLeft(), QSize(200, cell.height()))).toImage();
-        grid->setColWidth(2, 113);
+        grid->setColWidth(2, 126);
         EXPECT_TRUE(narrow == wide.copy(0, 0, cell.width(), cell.height())) << "the cell is not the wide cell cut short";
 
         // Columns of the wide cell that hold the text's ink.
@@ -204,9 +204,7 @@ TEST_F(Chempions, DateAndTimeAreDrawnWholeInTheirColumn)
         const int indent = byMoves ? 2 : 2 + QFontMetrics(grid->font()).horizontalAdvance(u' ');
         EXPECT_GE(firstInk, indent);
         EXPECT_LE(firstInk, indent + 2);
-        if (byMoves) {
-            EXPECT_LT(lastInk, cell.width()) << "the text does not fit its column";
-        }
+        EXPECT_LT(lastInk, cell.width()) << "the text does not fit its column";
     }
 
     // The header's texts too start 2 pixels in: "Результат" over the results.

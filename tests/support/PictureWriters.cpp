@@ -90,6 +90,22 @@ QByteArray swappedPrimariesProfile()
     return bytes;
 }
 
+QByteArray linearGreyProfile()
+{
+    cmsToneCurve* linear = cmsBuildGamma(nullptr, 1.0);
+    cmsHPROFILE profile = cmsCreateGrayProfile(cmsD50_xyY(), linear);
+    cmsFreeToneCurve(linear);
+    cmsUInt32Number size = 0;
+    QByteArray bytes;
+    if (profile && cmsSaveProfileToMem(profile, nullptr, &size)) {
+        bytes.resize(qsizetype(size));
+        cmsSaveProfileToMem(profile, bytes.data(), &size);
+    }
+    if (profile)
+        cmsCloseProfile(profile);
+    return bytes;
+}
+
 QByteArray withPngChunks(const QByteArray& png, const QList<QPair<QByteArray, QByteArray>>& chunks)
 {
     constexpr qsizetype kAfterHeader = 8 + 4 + 4 + 13 + 4;
@@ -181,14 +197,20 @@ QByteArray tiff(const QImage& image, const Extras& extras)
     QTemporaryFile file;
     if (!file.open())
         return {};
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    // A translucent picture gets an unassociated alpha sample.
+    const bool alpha = image.hasAlphaChannel();
+    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     TIFF* out = TIFFOpen(file.fileName().toLocal8Bit().constData(), "w");
     if (!out)
         return {};
-    TIFFSetField(out, TIFFTAG_IMAGEWIDTH, uint32_t(rgb.width()));
-    TIFFSetField(out, TIFFTAG_IMAGELENGTH, uint32_t(rgb.height()));
+    TIFFSetField(out, TIFFTAG_IMAGEWIDTH, uint32_t(pixels.width()));
+    TIFFSetField(out, TIFFTAG_IMAGELENGTH, uint32_t(pixels.height()));
     TIFFSetField(out, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(out, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(out, TIFFTAG_SAMPLESPERPIXEL, alpha ? 4 : 3);
+    if (alpha) {
+        const uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+        TIFFSetField(out, TIFFTAG_EXTRASAMPLES, 1, extra);
+    }
     TIFFSetField(out, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     TIFFSetField(out, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(out, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
@@ -197,8 +219,8 @@ QByteArray tiff(const QImage& image, const Extras& extras)
     if (!extras.icc.isEmpty())
         TIFFSetField(out, TIFFTAG_ICCPROFILE, uint32_t(extras.icc.size()), extras.icc.constData());
     bool ok = true;
-    for (int y = 0; y < rgb.height() && ok; ++y)
-        ok = TIFFWriteScanline(out, const_cast<uchar*>(rgb.constScanLine(y)), uint32_t(y), 0) == 1;
+    for (int y = 0; y < pixels.height() && ok; ++y)
+        ok = TIFFWriteScanline(out, const_cast<uchar*>(pixels.constScanLine(y)), uint32_t(y), 0) == 1;
     TIFFClose(out);
     return ok ? file.readAll() : QByteArray();
 }
@@ -217,14 +239,18 @@ QByteArray heif(const QImage& image, bool heic, const Extras& extras, const Nclx
         else
             heif_encoder_set_parameter_integer(encoder, "speed", 9);
     }
+    // A translucent picture keeps its alpha, which libheif writes as an auxiliary image.
+    const bool alpha = image.hasAlphaChannel();
     heif_image* picture = nullptr;
-    heif_image_create(image.width(), image.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &picture);
+    heif_image_create(image.width(), image.height(), heif_colorspace_RGB,
+                      alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &picture);
     heif_image_add_plane(picture, heif_channel_interleaved, image.width(), image.height(), 8);
     int stride = 0;
     uint8_t* plane = heif_image_get_plane(picture, heif_channel_interleaved, &stride);
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(plane + std::size_t(y) * std::size_t(stride), rgb.constScanLine(y), std::size_t(rgb.width()) * 3);
+    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(plane + std::size_t(y) * std::size_t(stride), pixels.constScanLine(y),
+                    std::size_t(pixels.width()) * (alpha ? 4 : 3));
     if (!extras.icc.isEmpty())
         heif_image_set_raw_color_profile(picture, "prof", extras.icc.constData(), std::size_t(extras.icc.size()));
     heif_color_profile_nclx* description = nullptr;
@@ -267,6 +293,9 @@ QByteArray jxl(const QImage& image, const Extras& extras, bool lossless)
     info.ysize = uint32_t(image.height());
     info.bits_per_sample = 8;
     info.num_color_channels = 3;
+    const bool alpha = image.hasAlphaChannel();
+    info.num_extra_channels = alpha ? 1 : 0;
+    info.alpha_bits = alpha ? 8 : 0;
     info.orientation = JxlOrientation(extras.orientation);
     info.uses_original_profile = lossless ? JXL_TRUE : JXL_FALSE;
     if (JxlEncoderSetBasicInfo(encoder.get(), &info) != JXL_ENC_SUCCESS)
@@ -287,9 +316,9 @@ QByteArray jxl(const QImage& image, const Extras& extras, bool lossless)
     else
         JxlEncoderSetFrameDistance(settings, 0.5f);
     JxlEncoderFrameSettingsSetOption(settings, JXL_ENC_FRAME_SETTING_EFFORT, extras.quick ? 1 : 3);
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    const JxlPixelFormat format{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, std::size_t(rgb.bytesPerLine())};
-    if (JxlEncoderAddImageFrame(settings, &format, rgb.constBits(), std::size_t(rgb.sizeInBytes())) != JXL_ENC_SUCCESS)
+    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const JxlPixelFormat format{alpha ? 4u : 3u, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, std::size_t(pixels.bytesPerLine())};
+    if (JxlEncoderAddImageFrame(settings, &format, pixels.constBits(), std::size_t(pixels.sizeInBytes())) != JXL_ENC_SUCCESS)
         return {};
     JxlEncoderCloseInput(encoder.get());
     std::vector<uint8_t> out(64 * 1024);

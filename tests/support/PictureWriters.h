@@ -38,5 +38,7 @@ QByteArray exifOrientation(int orientation);
 // An RGB profile with sRGB's curve and white but red and green primaries swapped: a file's pure
 // red is sRGB's pure green, so a loader that ignores the profile shows the wrong colour.
 QByteArray swappedPrimariesProfile();
+// A grey ICC profile whose stored values are linear light: mid grey 128 is sRGB 188.
+QByteArray linearGreyProfile();
 
 } // namespace picture_writers

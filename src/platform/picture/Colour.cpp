@@ -2,6 +2,7 @@
 
 #include <lcms2.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace platform::picture {
@@ -40,6 +41,33 @@ Profile profileOf(const Chromaticities& c, double gamma)
     return Profile(cmsCreateRGBProfile(&white, &primaries, curves));
 }
 
+// A grey picture reaches us as RGB with three equal channels: the profile's curve, taken once
+// for each of the 256 values, is applied to every channel.
+QImage greyToSrgb(void* source, QImage image)
+{
+    const Profile srgb(cmsCreate_sRGBProfile());
+    const Transform transform(cmsCreateTransform(source, TYPE_GRAY_8, srgb.get(), TYPE_RGB_8, INTENT_PERCEPTUAL, 0));
+    if (!transform)
+        return image;
+    std::uint8_t grey[256];
+    std::uint8_t rgb[3 * 256];
+    for (int v = 0; v < 256; ++v)
+        grey[v] = std::uint8_t(v);
+    cmsDoTransform(transform.get(), grey, rgb, 256);
+    const bool opaque = !image.hasAlphaChannel();
+    image.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = row[x];
+            row[x] = qRgba(rgb[3 * qRed(p) + 1], rgb[3 * qGreen(p) + 1], rgb[3 * qBlue(p) + 1], qAlpha(p));
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 ColourSpace ColourSpace::fromIcc(QByteArray profile)
@@ -67,6 +95,8 @@ QImage ColourSpace::toSrgb(QImage image) const
         return image;
     const Profile source = kind_ == Kind::Icc ? Profile(cmsOpenProfileFromMem(icc_.constData(), cmsUInt32Number(icc_.size())))
                                               : profileOf(primaries_, gamma_);
+    if (source && cmsGetColorSpace(source.get()) == cmsSigGrayData)
+        return greyToSrgb(source.get(), std::move(image));
     if (!source || cmsGetColorSpace(source.get()) != cmsSigRgbData)
         return image;
     const Profile srgb(cmsCreate_sRGBProfile());

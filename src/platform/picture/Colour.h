@@ -23,7 +23,8 @@ public:
     bool isSrgb() const { return kind_ == Kind::Srgb; }
 
     // The image (RGB32, ARGB32 or their premultiplied kinds) in sRGB. A description that cannot
-    // be read, or that is not of RGB pixels (a grey or CMYK profile), leaves the image unchanged.
+    // be read, or that is neither of RGB nor of grey pixels (a CMYK profile), leaves the image
+    // unchanged.
     QImage toSrgb(QImage image) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/picture/Decoders.h"
 
+#include "platform/picture/HeifCodedSize.h"
 #include "platform/picture/Limits.h"
 #include "platform/picture/Reduce.h"
 
@@ -91,6 +92,8 @@ ColourSpace colourOf(const heif_image_handle* handle, const heif_image* image)
 
 std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const DrawSizeFunction& drawSize)
 {
+    if (!heifCodedFramesFit({reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())}))
+        return nullptr;
     const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
     if (!context)
         return nullptr;
@@ -116,8 +119,12 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
         return nullptr;
     options->ignore_transformations = 0;
     options->convert_hdr_to_8bit = 1;
+    // Three bytes a pixel unless the picture has an alpha plane: a quarter less to hold.
+    const bool alphaPlane = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    const int pixelBytes = alphaPlane ? 4 : 3;
     heif_image* rawImage = nullptr;
-    if (!isOk(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get()))
+    if (!isOk(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+                                alphaPlane ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()))
         || !rawImage)
         return nullptr;
     const std::unique_ptr<const heif_image, ImageDeleter> image(rawImage);
@@ -125,14 +132,14 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
                      heif_image_get_height(image.get(), heif_channel_interleaved));
     int stride = 0;
     const uint8_t* pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    if (!pixels || size.isEmpty() || stride < 4 * size.width())
+    if (!pixels || size.isEmpty() || stride < pixelBytes * size.width())
         return nullptr;
 
     // libheif cannot decode at a reduced size: the decoded image is averaged down row by row.
     const int factor = reductionFactor(size, wantedStoredSize(size, 1, drawSize));
     const RowReducer::Alpha alpha = heif_image_handle_is_premultiplied_alpha(handle.get()) ? RowReducer::Alpha::Premultiplied
                                                                                            : RowReducer::Alpha::Straight;
-    RowReducer reducer(size, factor, RowReducer::Order::Rgba, alpha);
+    RowReducer reducer(size, factor, alphaPlane ? RowReducer::Order::Rgba : RowReducer::Order::Rgb, alpha);
     if (!reducer.isValid())
         return nullptr;
     for (int y = 0; y < size.height(); ++y)

@@ -60,99 +60,6 @@ private:
     std::atomic<std::size_t> limit_{std::size_t(kMaxDecodeBytes)};
 };
 
-// Sums each factor x factor block of the picture while libjxl hands out its pixels, so the
-// whole picture is never held: one table of sums per decoding thread, as threads hand out
-// pixels of the same block at once.
-class BlockSums {
-public:
-    BlockSums(QSize size, int factor, bool premultiplied)
-        : size_(size), factor_(factor), out_(reducedSize(size, factor)), premultiplied_(premultiplied) {}
-
-    // Whether tables for `threads` threads take less than the whole picture would.
-    static bool saveMemory(int factor, std::size_t threads) { return std::size_t(factor) * factor > 4 * threads; }
-
-    static void* init(void* opaque, std::size_t threads, std::size_t)
-    {
-        auto* self = static_cast<BlockSums*>(opaque);
-        self->tables_.resize(threads);
-        return self;
-    }
-
-    static void run(void* opaque, std::size_t thread, std::size_t x, std::size_t y, std::size_t count, const void* pixels)
-    {
-        auto* self = static_cast<BlockSums*>(opaque);
-        std::vector<std::uint32_t>& table = self->tables_[thread];
-        if (table.empty() && !self->failed_) {
-            try {
-                table.assign(std::size_t(self->out_.width()) * std::size_t(self->out_.height()) * 4, 0);
-            } catch (const std::bad_alloc&) {
-                self->failed_ = true;
-            }
-        }
-        if (table.empty() || y >= std::size_t(self->size_.height()) || x + count > std::size_t(self->size_.width()))
-            return;
-        const std::size_t f = std::size_t(self->factor_);
-        std::uint32_t* row = table.data() + (y / f) * std::size_t(self->out_.width()) * 4;
-        const auto* p = static_cast<const std::uint8_t*>(pixels);
-        for (std::size_t i = 0; i < count; ++i, p += 4) {
-            std::uint32_t* sum = row + (x + i) / f * 4;
-            const unsigned a = p[3];
-            if (a == 255 || self->premultiplied_) {
-                sum[0] += p[0];
-                sum[1] += p[1];
-                sum[2] += p[2];
-            } else {
-                sum[0] += (p[0] * a + 127) / 255;
-                sum[1] += (p[1] * a + 127) / 255;
-                sum[2] += (p[2] * a + 127) / 255;
-            }
-            sum[3] += a;
-        }
-    }
-
-    static void destroy(void*) {}
-
-    // The averages: premultiplied ARGB, or RGB32 when every pixel was opaque.
-    QImage take() const
-    {
-        QImage image(out_, QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull() || failed_)
-            return {};
-        bool translucent = false;
-        const int f = factor_;
-        for (int oy = 0; oy < out_.height(); ++oy) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(oy));
-            const int rows = std::min(f, size_.height() - oy * f);
-            for (int ox = 0; ox < out_.width(); ++ox) {
-                std::uint64_t sum[4] = {};
-                for (const std::vector<std::uint32_t>& table : tables_)
-                    if (!table.empty())
-                        for (int c = 0; c < 4; ++c)
-                            sum[c] += table[(std::size_t(oy) * std::size_t(out_.width()) + std::size_t(ox)) * 4 + std::size_t(c)];
-                const std::uint64_t count = std::uint64_t(rows) * std::uint64_t(std::min(f, size_.width() - ox * f));
-                const auto mean = [count](std::uint64_t s) { return int((s + count / 2) / count); };
-                const int a = mean(sum[3]);
-                translucent = translucent || a != 255;
-                line[ox] = qRgba(std::min(mean(sum[0]), a), std::min(mean(sum[1]), a), std::min(mean(sum[2]), a), a);
-            }
-        }
-        if (!translucent)
-            image.reinterpretAsFormat(QImage::Format_RGB32);
-        return image;
-    }
-
-private:
-    QSize size_;
-    int factor_;
-    QSize out_;
-    bool premultiplied_;
-    std::vector<std::vector<std::uint32_t>> tables_;
-    std::atomic<bool> failed_{false};
-};
-
-// A sum of 32 bits holds a block of up to this many pixels a side at full brightness.
-constexpr int kMaxBlockSide = 2048;
-
 struct DecoderDeleter {
     void operator()(JxlDecoder* decoder) const { JxlDecoderDestroy(decoder); }
 };
@@ -216,13 +123,13 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
         return nullptr;
     JxlDecoderCloseInput(decoder.get());
 
-    // Four 8-bit channels; libjxl turns the picture upright and gives grey as three equal ones.
-    const JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+    // 8-bit channels, four with alpha, else three; libjxl turns the picture upright and gives grey
+    // as three equal ones.
+    JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
     JxlBasicInfo info{};
     QSize size;
     ColourSpace colour;
     int factor = 1;
-    std::unique_ptr<BlockSums> sums;
     std::vector<uint8_t> pixels;
     for (;;) {
         switch (JxlDecoderProcessInput(decoder.get())) {
@@ -232,15 +139,11 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
                 return nullptr;
             size = info.orientation >= JXL_ORIENT_TRANSPOSE ? QSize(int(info.ysize), int(info.xsize))
                                                             : QSize(int(info.xsize), int(info.ysize));
-            factor = std::min(reductionFactor(size, wantedStoredSize(size, 1, drawSize)), kMaxBlockSide);
-            {
-                // Ours beside libjxl's: the block sums of each thread, or the whole picture.
-                const QSize reduced = reducedSize(size, factor);
-                const long long ours = BlockSums::saveMemory(factor, threads + 1)
-                                           ? 16LL * (long long)(threads + 1) * reduced.width() * reduced.height()
-                                           : 4LL * size.width() * size.height();
-                budget.setLimit(kMaxDecodeBytes - ours - reducedBytes(size, factor));
-            }
+            factor = reductionFactor(size, wantedStoredSize(size, 1, drawSize));
+            format.num_channels = info.alpha_bits > 0 ? 4 : 3;
+            // Ours beside libjxl's: the whole picture and its reduced copy.
+            budget.setLimit(kMaxDecodeBytes - (long long)format.num_channels * size.width() * size.height()
+                            - reducedBytes(size, factor));
             break;
         case JXL_DEC_COLOR_ENCODING: {
             const JxlColorEncoding wanted = srgb(info.num_color_channels == 1);
@@ -249,18 +152,11 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
             break;
         }
         case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
-            // Shrunk a lot, the picture is summed into blocks as it comes; else it is kept whole.
-            if (BlockSums::saveMemory(factor, threads + 1)) {
-                sums = std::make_unique<BlockSums>(size, factor, info.alpha_premultiplied);
-                if (JxlDecoderSetMultithreadedImageOutCallback(decoder.get(), &format, BlockSums::init, BlockSums::run,
-                                                               BlockSums::destroy, sums.get())
-                    != JXL_DEC_SUCCESS)
-                    return nullptr;
-                break;
-            }
+            // Into one buffer, then averaged: libjxl's out-callback keeps the whole frame in floats
+            // for it (three times the memory of this buffer) and takes longer.
             std::size_t bytes = 0;
             if (JxlDecoderImageOutBufferSize(decoder.get(), &format, &bytes) != JXL_DEC_SUCCESS
-                || bytes != std::size_t(size.width()) * std::size_t(size.height()) * 4)
+                || bytes != std::size_t(size.width()) * std::size_t(size.height()) * format.num_channels)
                 return nullptr;
             try {
                 pixels.resize(bytes);
@@ -273,14 +169,12 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
         }
         case JXL_DEC_FULL_IMAGE: {
             // The first frame is the picture; an animation stops there.
-            if (sums)
-                return finishRaster({sums->take(), size, 1, colour});
-            RowReducer reducer(size, factor, RowReducer::Order::Rgba,
+            RowReducer reducer(size, factor, format.num_channels == 4 ? RowReducer::Order::Rgba : RowReducer::Order::Rgb,
                                info.alpha_premultiplied ? RowReducer::Alpha::Premultiplied : RowReducer::Alpha::Straight);
             if (!reducer.isValid())
                 return nullptr;
             for (int y = 0; y < size.height(); ++y)
-                reducer.addRow(pixels.data() + std::size_t(y) * std::size_t(size.width()) * 4);
+                reducer.addRow(pixels.data() + std::size_t(y) * std::size_t(size.width()) * format.num_channels);
             return finishRaster({reducer.take(), size, 1, colour});
         }
         default:

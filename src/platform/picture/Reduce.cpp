@@ -32,12 +32,13 @@ void RowReducer::addRow(const std::uint8_t* row)
     if (image_.isNull() || rowsIn_ >= height_)
         return;
     const int r = order_ == Order::Bgra ? 2 : 0, b = 2 - r;
+    const int step = order_ == Order::Rgb ? 3 : 4;
     std::uint64_t* sum = sums_.data();
     for (int x = 0; x < width_; x += factor_) {
         const int end = std::min(x + factor_, width_);
         std::uint64_t sr = 0, sg = 0, sb = 0, sa = 0;
-        for (const std::uint8_t* p = row + 4 * x; p != row + 4 * end; p += 4) {
-            const unsigned a = p[3];
+        for (const std::uint8_t* p = row + step * x; p != row + step * end; p += step) {
+            const unsigned a = step == 4 ? p[3] : 255;
             if (a == 255 || alpha_ == Alpha::Premultiplied) {
                 sr += p[r];
                 sg += p[1];

@@ -20,13 +20,14 @@ QSize reducedSize(QSize stored, int factor);
 // bleed their colour) into one pixel of the result.
 class RowReducer {
 public:
-    enum class Order { Bgra, Rgba }; // byte order of the four 8-bit channels of a source pixel
+    // Byte order of a source pixel's 8-bit channels; Rgb has no alpha and three bytes a pixel.
+    enum class Order { Bgra, Rgba, Rgb };
     enum class Alpha { Straight, Premultiplied };
 
     RowReducer(QSize stored, int factor, Order order, Alpha alpha);
     bool isValid() const { return !image_.isNull(); }
 
-    // The next source row: stored.width() pixels of four bytes.
+    // The next source row: stored.width() pixels of four bytes (three for Rgb).
     void addRow(const std::uint8_t* row);
 
     // The result once every row went in: premultiplied ARGB, or RGB32 when every pixel was opaque.

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -61,7 +62,7 @@ void appendHex(QString& out, qsizetype column, const QString& typeTag, const QBy
 void appendValue(QString& out, const RegValue& v)
 {
     if (hasLineBreak(v.name))
-        throw platform::Error(QStringLiteral("The value name '%1' holds a line break and cannot be written to a .reg file").arg(v.name));
+        throw platform::Error(QCoreApplication::translate("RegFile", "Имя значения «%1» содержит перевод строки, и его нельзя записать в файл .reg").arg(v.name));
     const QString prefix = v.name.isEmpty() ? QStringLiteral("@=") : QLatin1Char('"') + escaped(v.name) + QStringLiteral("\"=");
     out += prefix;
     if (isQuotableText(v))
@@ -88,7 +89,7 @@ QString storedPath(Registry& reg, const QString& keyPath)
             if (child.toCaseFolded() == wanted)
                 found = child;
         if (found.isEmpty())
-            throw platform::Error(QStringLiteral("The store has no key %1%2").arg(QString::fromUtf16(kHive), keyPath));
+            throw platform::Error(QCoreApplication::translate("RegFile", "В хранилище нет ключа %1%2").arg(QString::fromUtf16(kHive), keyPath));
         path += (path.isEmpty() ? QString() : QStringLiteral("\\")) + found;
     }
     return path;
@@ -97,9 +98,9 @@ QString storedPath(Registry& reg, const QString& keyPath)
 void appendKey(QString& out, Registry& reg, const QString& path)
 {
     if (hasLineBreak(path))
-        throw platform::Error(QStringLiteral("The key name '%1' holds a line break and cannot be written to a .reg file").arg(path));
+        throw platform::Error(QCoreApplication::translate("RegFile", "Имя ключа «%1» содержит перевод строки, и его нельзя записать в файл .reg").arg(path));
     if (!reg.OpenKey(QLatin1Char('\\') + path, false))
-        throw platform::Error(QStringLiteral("The key %1\\%2 went away during the export").arg(QString::fromUtf16(kHive), path));
+        throw platform::Error(QCoreApplication::translate("RegFile", "Ключ %1\\%2 исчез во время выгрузки").arg(QString::fromUtf16(kHive), path));
     out += kCrLf + QLatin1Char('[') + QString::fromUtf16(kHive) + QLatin1Char('\\') + path + QLatin1Char(']') + kCrLf;
     for (const QString& name : reg.GetValueNames())
         if (const std::optional<RegValue> v = reg.readValue(name))
@@ -171,7 +172,7 @@ bool splitValueLine(const QString& line, ValueLine* out, QString* reason)
         i = 1;
         for (;;) {
             if (i >= line.size()) {
-                *reason = QStringLiteral("the value name has no closing quote");
+                *reason = QCoreApplication::translate("RegFile", "у имени значения нет закрывающей кавычки");
                 return false;
             }
             const QChar c = line.at(i++);
@@ -180,7 +181,7 @@ bool splitValueLine(const QString& line, ValueLine* out, QString* reason)
             if (c == QLatin1Char('\\')) {
                 const QChar next = i < line.size() ? line.at(i) : QChar();
                 if (next != QLatin1Char('\\') && next != QLatin1Char('"')) {
-                    *reason = QStringLiteral("a backslash in a name must be written \\\\");
+                    *reason = QCoreApplication::translate("RegFile", "обратная косая черта в имени пишется как \\\\");
                     return false;
                 }
                 out->name += next;
@@ -190,16 +191,16 @@ bool splitValueLine(const QString& line, ValueLine* out, QString* reason)
             }
         }
         if (out->name.isEmpty()) {
-            *reason = QStringLiteral("an empty value name must be written @");
+            *reason = QCoreApplication::translate("RegFile", "пустое имя значения пишется как @");
             return false;
         }
     } else {
-        *reason = QStringLiteral("not a key, a value or a comment");
+        *reason = QCoreApplication::translate("RegFile", "не ключ, не значение и не комментарий");
         return false;
     }
     const QString rest = line.mid(i).trimmed();
     if (!rest.startsWith(QLatin1Char('='))) {
-        *reason = QStringLiteral("'=' is missing after the value name");
+        *reason = QCoreApplication::translate("RegFile", "после имени значения нет «=»");
         return false;
     }
     out->data = rest.mid(1).trimmed();
@@ -397,12 +398,12 @@ Parsed parse(const QByteArray& file)
         }
     };
     if (file.size() > kMaxFileBytes) {
-        problem(1, QString(), QStringLiteral("the file is larger than %1 MiB").arg(kMaxFileBytes / (1024 * 1024)));
+        problem(1, QString(), QCoreApplication::translate("RegFile", "файл больше %1 МиБ").arg(kMaxFileBytes / (1024 * 1024)));
         return result;
     }
     const Decoded decoded = decode(file);
     if (!decoded.ok) {
-        problem(1, QString(), QStringLiteral("the file is neither UTF-16 nor UTF-8 nor a REGEDIT4 file"));
+        problem(1, QString(), QCoreApplication::translate("RegFile", "файл не в UTF-16, не в UTF-8 и не файл REGEDIT4"));
         return result;
     }
     QStringList lines = decoded.text.split(QLatin1Char('\n'));
@@ -412,7 +413,7 @@ Parsed parse(const QByteArray& file)
     const QString header = lines.value(0).trimmed();
     const bool regedit4 = header == kHeader4;
     if (!regedit4 && header != kHeader5) {
-        problem(1, lines.value(0), QStringLiteral("the first line must be \"%1\" or \"%2\"").arg(kHeader5, kHeader4));
+        problem(1, lines.value(0), QCoreApplication::translate("RegFile", "первая строка должна быть «%1» или «%2»").arg(kHeader5, kHeader4));
         return result;
     }
 
@@ -440,26 +441,26 @@ Parsed parse(const QByteArray& file)
         if (line.startsWith(QLatin1Char('['))) {
             aboveWithoutValues = false;
             if (!line.endsWith(QLatin1Char(']'))) {
-                problem(lineNumber, first, QStringLiteral("a key line must end with ']'"));
+                problem(lineNumber, first, QCoreApplication::translate("RegFile", "строка ключа должна кончаться на «]»"));
                 state = KeyState::Refused;
                 continue;
             }
             const bool remove = line.startsWith(QLatin1String("[-"));
             // Counted before the path is split, so that a line of backslashes stays cheap.
             if (line.count(QLatin1Char('\\')) > kMaxKeyDepth) {
-                problem(lineNumber, first, QStringLiteral("the key lies more than %1 levels deep").arg(kMaxKeyDepth));
+                problem(lineNumber, first, QCoreApplication::translate("RegFile", "ключ лежит глубже %1 уровней").arg(kMaxKeyDepth));
                 state = KeyState::Refused;
                 continue;
             }
             // A lone carriage return: such a name could never be written back to a .reg file.
             if (line.contains(QLatin1Char('\r'))) {
-                problem(lineNumber, first, QStringLiteral("a key name holds a line break"));
+                problem(lineNumber, first, QCoreApplication::translate("RegFile", "имя ключа содержит перевод строки"));
                 state = KeyState::Refused;
                 continue;
             }
             const QStringList names = line.mid(remove ? 2 : 1).chopped(1).split(QLatin1Char('\\'));
             if (names.contains(QString())) {
-                problem(lineNumber, first, QStringLiteral("a key name is empty"));
+                problem(lineNumber, first, QCoreApplication::translate("RegFile", "имя ключа пустое"));
                 state = KeyState::Refused;
                 continue;
             }
@@ -488,25 +489,26 @@ Parsed parse(const QByteArray& file)
             continue;
         }
         if (value.name.contains(QLatin1Char('\r'))) {
-            problem(lineNumber, first, QStringLiteral("a value name holds a line break"));
+            problem(lineNumber, first, QCoreApplication::translate("RegFile", "имя значения содержит перевод строки"));
             continue;
         }
         if (state == KeyState::Refused)
             continue; // its key line is already named
         if (state != KeyState::Open) {
-            problem(lineNumber, first, state == KeyState::None ? QStringLiteral("a value before any key")
-                                                               : QStringLiteral("a value under a key that is being removed"));
+            problem(lineNumber, first,
+                    state == KeyState::None ? QCoreApplication::translate("RegFile", "значение до первого ключа")
+                                            : QCoreApplication::translate("RegFile", "значение под удаляемым ключом"));
             continue;
         }
         Step step{Step::SetValue, key, value.name, platform::REG_NONE, {}};
         if (value.data == QLatin1String("-"))
             step.kind = Step::RemoveValue;
         else if (!parseData(value.data, regedit4, &step)) {
-            problem(lineNumber, first, QStringLiteral("the value's data cannot be read"));
+            problem(lineNumber, first, QCoreApplication::translate("RegFile", "данные значения не читаются"));
             continue;
         }
         if (step.data.size() > kMaxValueBytes) {
-            problem(lineNumber, first, QStringLiteral("the value is larger than %1 MiB").arg(kMaxValueBytes / (1024 * 1024)));
+            problem(lineNumber, first, QCoreApplication::translate("RegFile", "значение больше %1 МиБ").arg(kMaxValueBytes / (1024 * 1024)));
             continue;
         }
         if (aboveWithoutValues) {
@@ -519,10 +521,10 @@ Parsed parse(const QByteArray& file)
     // Nothing to import is no success: most likely the file is of another program.
     if (result.problems.empty() && result.steps.empty()) {
         if (result.skippedKeys == 0)
-            problem(1, QString(), QStringLiteral("the file holds nothing of the game's tree %1").arg(gameTree()));
+            problem(1, QString(), QCoreApplication::translate("RegFile", "в файле нет ничего из дерева игры %1").arg(gameTree()));
         else
             problem(result.firstSkippedLine, result.firstSkippedKey,
-                    QStringLiteral("the file holds nothing of the game's tree %1, the first key outside it").arg(gameTree()));
+                    QCoreApplication::translate("RegFile", "в файле нет ничего из дерева игры %1, первый ключ вне его").arg(gameTree()));
     }
     return result;
 }

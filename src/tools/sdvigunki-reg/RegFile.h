@@ -38,7 +38,7 @@ struct Step {
 struct Problem {
     int line = 0;     // counted from 1
     QString text;     // the line as it stands in the file
-    QString reason;
+    QString reason;   // in the language installed, as are the errors raised here
 };
 
 struct Parsed {

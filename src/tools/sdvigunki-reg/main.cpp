@@ -4,8 +4,10 @@
 #include "RegFile.h"
 
 #include "platform/Error.h"
+#include "platform/Language.h"
 #include "platform/registry/Registry.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -25,50 +27,56 @@ void say(FILE* to, const QString& text)
 
 void fail(const QString& text) { say(stderr, QStringLiteral("sdvigunki-reg: %1\n").arg(text)); }
 
+// The tool's texts are in the player's language, as the game's are: the Russian ones as
+// written here, another language's from the game's catalogue of that language.
 QString helpText()
 {
-    return QStringLiteral(
-        "Usage: sdvigunki-reg [--store FILE] export [FILE]\n"
-        "       sdvigunki-reg [--store FILE] import FILE\n"
-        "       sdvigunki-reg --help\n"
+    //: The whole of "sdvigunki-reg --help": lines of at most 79 characters, the commands,
+    //: options and key names as they are.
+    return QCoreApplication::translate("RegTool",
+        "Использование: sdvigunki-reg [--store ФАЙЛ] export [ФАЙЛ]\n"
+        "               sdvigunki-reg [--store ФАЙЛ] import ФАЙЛ\n"
+        "               sdvigunki-reg --help\n"
         "\n"
-        "Exports and imports the settings and records of the game Sdvigunki, kept in\n"
-        "its registry store, as registry editor (.reg) files.\n"
+        "Выгружает и загружает настройки и рекорды игры Сдвигунки, которые она держит\n"
+        "в своём хранилище, в виде файлов редактора реестра (.reg).\n"
         "\n"
-        "  export [FILE]  Writes the game's whole tree, HKEY_LOCAL_MACHINE\\Software\\\n"
-        "                 Vintrok\\Сдвигунки with every subkey and value, as the Windows\n"
-        "                 registry editor exports it: \"Windows Registry Editor Version\n"
-        "                 5.00\", UTF-16LE with a byte-order mark. Without FILE the file\n"
-        "                 goes to standard output.\n"
-        "  import FILE    Reads such a file, or an older \"REGEDIT4\" one in Windows-1251,\n"
-        "                 and writes every key and value it names into the store. The\n"
-        "                 game's tree may also stand where Windows keeps it for a 32-bit\n"
-        "                 program: under HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node, or\n"
-        "                 under HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\\n"
-        "                 MACHINE\\SOFTWARE (also with WOW6432Node). Keys above the\n"
-        "                 game's tree, such as HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok in\n"
-        "                 an export of the vendor's whole key, are passed over when they\n"
-        "                 hold no values. Other keys outside the game's tree are skipped\n"
-        "                 with their values, removals of them too, and the import ends\n"
-        "                 with a line on standard error that counts them and names the\n"
-        "                 first. A file with nothing of the game's tree is refused.\n"
-        "                 Lines that cannot be read are refused with their line number;\n"
-        "                 a file with any such line writes nothing at all. Removals are\n"
-        "                 carried out too: a key written [-KEY] is removed with all\n"
-        "                 below it, a value written \"name\"=- is removed.\n"
-        "  --store FILE   Works on FILE instead of the player's store,\n"
-        "                 $XDG_CONFIG_HOME/vintrok/registry.sqlite3 (by default under\n"
+        "  export [ФАЙЛ]  Записывает всё дерево игры, HKEY_LOCAL_MACHINE\\Software\\\n"
+        "                 Vintrok\\Сдвигунки, со всеми подключами и значениями, так, как\n"
+        "                 его выгружает редактор реестра Windows: «Windows Registry\n"
+        "                 Editor Version 5.00», UTF-16LE с меткой порядка байтов. Без\n"
+        "                 ФАЙЛА файл выводится на стандартный вывод.\n"
+        "  import ФАЙЛ    Читает такой файл или более старый «REGEDIT4» в кодировке\n"
+        "                 Windows-1251 и записывает в хранилище все ключи и значения,\n"
+        "                 которые в нём названы. Дерево игры может стоять и там, где\n"
+        "                 Windows хранит его для 32-битной программы: под\n"
+        "                 HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node или под\n"
+        "                 HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\\n"
+        "                 SOFTWARE (также с WOW6432Node). Ключи выше дерева игры, такие\n"
+        "                 как HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok в выгрузке всего\n"
+        "                 ключа поставщика, пропускаются, если в них нет значений.\n"
+        "                 Другие ключи вне дерева игры пропускаются вместе со\n"
+        "                 значениями, как и их удаления, и загрузка заканчивается\n"
+        "                 строкой на стандартном выводе ошибок, которая считает их и\n"
+        "                 называет первый. Файл, в котором нет ничего из дерева игры,\n"
+        "                 отвергается. Строки, которые не читаются, отвергаются с их\n"
+        "                 номерами; файл хотя бы с одной такой строкой не записывает\n"
+        "                 ничего. Удаления тоже выполняются: ключ, записанный как\n"
+        "                 [-КЛЮЧ], удаляется со всем, что под ним, значение, записанное\n"
+        "                 как \"имя\"=-, удаляется.\n"
+        "  --store ФАЙЛ   Работает с ФАЙЛОМ вместо хранилища игрока,\n"
+        "                 $XDG_CONFIG_HOME/vintrok/registry.sqlite3 (по умолчанию в\n"
         "                 ~/.config).\n"
-        "  -h, --help     Shows this text.\n"
+        "  -h, --help     Показывает эту справку.\n"
         "\n"
-        "The exit status is 0 on success, 1 when the work failed and 2 for a wrong\n"
-        "command line.\n");
+        "Код возврата 0 при успехе, 1, если работа не удалась, и 2 при неверной\n"
+        "командной строке.\n");
 }
 
 int usage(const QString& problem)
 {
     fail(problem);
-    say(stderr, QStringLiteral("Try 'sdvigunki-reg --help'.\n"));
+    say(stderr, QCoreApplication::translate("RegTool", "Справка: sdvigunki-reg --help\n"));
     return kUsage;
 }
 
@@ -92,7 +100,7 @@ int runExport(platform::Registry& reg, const QString& file)
     }
     if (file.isEmpty()) {
         if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) || std::fflush(stdout) != 0) {
-            fail(QStringLiteral("cannot write to standard output"));
+            fail(QCoreApplication::translate("RegTool", "не удаётся писать в стандартный вывод"));
             return kFailure;
         }
         return 0;
@@ -100,7 +108,7 @@ int runExport(platform::Registry& reg, const QString& file)
     // Written aside and renamed, so that a failed export never leaves half a file.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        fail(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+        fail(QCoreApplication::translate("RegTool", "не удаётся записать %1: %2").arg(file, out.errorString()));
         return kFailure;
     }
     return 0;
@@ -110,7 +118,7 @@ int runImport(platform::Registry& reg, const QString& file)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
-        fail(QStringLiteral("cannot read %1: %2").arg(file, in.errorString()));
+        fail(QCoreApplication::translate("RegTool", "не удаётся прочитать %1: %2").arg(file, in.errorString()));
         return kFailure;
     }
     // One byte past the bound is enough for the reader to refuse a file that is too large.
@@ -120,24 +128,25 @@ int runImport(platform::Registry& reg, const QString& file)
             const QString where = QStringLiteral("%1:%2: %3").arg(file).arg(p.line).arg(p.reason);
             say(stderr, (p.text.isEmpty() ? where : where + QStringLiteral(": ") + p.text) + QLatin1Char('\n'));
         }
-        fail(QStringLiteral("%1 was refused; nothing was imported").arg(file));
+        fail(QCoreApplication::translate("RegTool", "файл %1 отвергнут; ничего не загружено").arg(file));
         return kFailure;
     }
     try {
         regfile::apply(reg, parsed.steps);
     } catch (const platform::Error& e) {
-        fail(QStringLiteral("%1; nothing was imported").arg(e.message()));
+        fail(QCoreApplication::translate("RegTool", "%1; ничего не загружено").arg(e.message()));
         return kFailure;
     }
     // Not a failure, an export of the vendor's whole key holds other programs too; but the
     // player should know that not everything in the file went into the store.
     if (parsed.skippedKeys == 1)
-        say(stderr, QStringLiteral("sdvigunki-reg: %1: skipped 1 key outside the game's tree, on line %2: %3\n")
+        say(stderr, QCoreApplication::translate("RegTool", "sdvigunki-reg: %1: пропущен 1 ключ вне дерева игры, в строке %2: %3\n")
                         .arg(file)
                         .arg(parsed.firstSkippedLine)
                         .arg(parsed.firstSkippedKey));
     else if (parsed.skippedKeys > 1)
-        say(stderr, QStringLiteral("sdvigunki-reg: %1: skipped %2 keys outside the game's tree, the first on line %3: %4\n")
+        say(stderr, QCoreApplication::translate("RegTool",
+                                                "sdvigunki-reg: %1: пропущено ключей вне дерева игры: %2, первый в строке %3: %4\n")
                         .arg(file)
                         .arg(parsed.skippedKeys)
                         .arg(parsed.firstSkippedLine)
@@ -149,6 +158,11 @@ int runImport(platform::Registry& reg, const QString& file)
 
 int main(int argc, char** argv)
 {
+    // Translators are installed on the application object: the tool speaks the language
+    // the game speaks in the same locale.
+    QCoreApplication app(argc, argv);
+    platform::installLanguage(platform::localeLanguage());
+
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -160,19 +174,20 @@ int main(int argc, char** argv)
     QString store = platform::Registry::defaultStorePath();
     if (args.value(0) == QLatin1String("--store")) {
         if (args.size() < 2 || args[1].isEmpty())
-            return usage(QStringLiteral("--store needs a file"));
+            return usage(QCoreApplication::translate("RegTool", "после --store нужен файл"));
         store = args[1];
         args.remove(0, 2);
     }
     const QString command = args.value(0);
     if (command == QLatin1String("export")) {
         if (args.size() > 2)
-            return usage(QStringLiteral("export takes at most one file"));
+            return usage(QCoreApplication::translate("RegTool", "export принимает не больше одного файла"));
     } else if (command == QLatin1String("import")) {
         if (args.size() != 2 || args[1].isEmpty())
-            return usage(QStringLiteral("import takes exactly one file"));
+            return usage(QCoreApplication::translate("RegTool", "import принимает ровно один файл"));
     } else {
-        return usage(command.isEmpty() ? QStringLiteral("no command given") : QStringLiteral("unknown command '%1'").arg(command));
+        return usage(command.isEmpty() ? QCoreApplication::translate("RegTool", "не задана команда")
+                                       : QCoreApplication::translate("RegTool", "неизвестная команда «%1»").arg(command));
     }
 
     const std::unique_ptr<platform::Registry> reg = openStore(store);

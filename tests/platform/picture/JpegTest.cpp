@@ -1,4 +1,5 @@
 #include "PictureTestSupport.h"
+#include "PictureWriters.h"
 
 #include "platform/picture/JpegDecoder.h"
 #include "platform/picture/Picture.h"
@@ -95,6 +96,36 @@ QByteArray ycckJpeg(int width, int height, QColor colour)
     std::vector<unsigned char> row(std::size_t(width) * 4);
     for (int x = 0; x < width; ++x)
         std::copy(pixel, pixel + 4, row.begin() + 4 * x);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+// A grey JPEG of one value throughout, with an ICC profile, as scanners and editors write them.
+QByteArray greyJpegWithProfile(int value, const QByteArray& icc)
+{
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = 16;
+    cinfo.image_height = 16;
+    cinfo.input_components = 1;
+    cinfo.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    jpeg_write_icc_profile(&cinfo, reinterpret_cast<const JOCTET*>(icc.constData()), unsigned(icc.size()));
+    std::vector<unsigned char> row(16, static_cast<unsigned char>(value));
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
@@ -223,6 +254,16 @@ TEST(PictureJpeg, GrayscaleProgressiveCmykAndYcckDecodeToTheirColours)
     expectCorners(cmyk.render(QSize(64, 64)), {kRed, kBlue, kGreen, kYellow});
     EXPECT_EQ(ycck.size(), QSize(32, 32));
     EXPECT_COLOR_NEAR(ycck.render(QSize(32, 32)).pixelColor(16, 16), QColor(255, 128, 0));
+}
+
+// A grey profile's curve applies as an RGB profile's does: here stored values are linear light.
+TEST(PictureJpeg, AGreyProfileIsConvertedToSrgb)
+{
+    const QByteArray icc = picture_writers::linearGreyProfile();
+    ASSERT_FALSE(icc.isEmpty());
+    Picture picture;
+    ASSERT_TRUE(picture.loadFromData(greyJpegWithProfile(128, icc), QStringLiteral("jpg")));
+    EXPECT_COLOR_NEAR(picture.render(QSize(16, 16)).pixelColor(8, 8), QColor(188, 188, 188));
 }
 
 TEST(PictureJpeg, TruncatedFileIsAFailureButCorruptDataShowsWhatItHolds)

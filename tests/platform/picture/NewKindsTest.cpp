@@ -11,6 +11,7 @@
 #include <QColorSpace>
 #include <QtEndian>
 
+#include <algorithm>
 #include <functional>
 #include <zlib.h>
 
@@ -166,6 +167,32 @@ TEST(PictureNewKinds, LargePicturesAreDecodedAtAReducedSize)
         EXPECT_GE(decoded.width(), 100);
         EXPECT_GE(decoded.height(), 75);
         expectQuadrants(picture.render(QSize(100, 75)), kind.tolerance);
+    }
+}
+
+// Decoders give three channels for an opaque picture and four for a translucent one: both must
+// come out right, whole and reduced.
+TEST(PictureNewKinds, TransparencyIsKeptWholeAndReduced)
+{
+    QImage source(64, 48, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, x < 32 ? qRgba(255, 0, 0, 0) : qRgba(0, 0, 255, 255));
+    const QByteArray translucentKinds[] = {"png", "webp", "tiff", "heic", "avif", "jxl"};
+    for (const Kind& kind : kinds()) {
+        if (std::find(std::begin(translucentKinds), std::end(translucentKinds), QByteArray(kind.name)) == std::end(translucentKinds))
+            continue;
+        const QByteArray bytes = written(kind, source);
+        for (const QSize drawn : {QSize(64, 48), QSize(16, 12)}) {
+            SCOPED_TRACE(std::string(kind.name) + " drawn at " + std::to_string(drawn.width()));
+            Picture picture;
+            ASSERT_TRUE(picture.loadFromData(bytes, kind.extension, [drawn](QSize) { return drawn; }));
+            const QImage image = picture.decodedImage().convertToFormat(QImage::Format_ARGB32);
+            const int w = image.width(), h = image.height();
+            EXPECT_LE(qAlpha(image.pixel(w / 4, h / 2)), kind.tolerance);
+            EXPECT_TRUE(picture_test::near(image.pixelColor(3 * w / 4, h / 2), QColor(0, 0, 255), kind.tolerance))
+                << picture_test::describe(image.pixelColor(3 * w / 4, h / 2));
+        }
     }
 }
 

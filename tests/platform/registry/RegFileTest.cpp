@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -87,9 +88,18 @@ protected:
         return reg;
     }
 
-    ToolRun tool(const QStringList& args)
+    // The tool as a player runs it in a locale: only the given locale setting ("LANG=C"),
+    // none of the caller's. The tests read its Russian, the language its texts are written
+    // in, as parse() gives them in this process, which installs no catalogue.
+    ToolRun tool(const QStringList& args, const QString& locale = QStringLiteral("LANGUAGE=ru"))
     {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+        if (!locale.isEmpty())
+            environment.insert(locale.section(QLatin1Char('='), 0, 0), locale.section(QLatin1Char('='), 1));
         QProcess p;
+        p.setProcessEnvironment(environment);
         p.start(QStringLiteral(SDV_REG_TOOL), args);
         EXPECT_TRUE(p.waitForFinished(30000));
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
@@ -267,7 +277,7 @@ TEST_F(RegFileTest, AForeignKeyUnderAWindowsPrefixIsSkipped)
     const QString file = write("mixed.reg", text);
     ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), file});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err.toStdString(), QStringLiteral("sdvigunki-reg: %1: skipped 1 key outside the game's tree, on line 6: "
+    EXPECT_EQ(r.err.toStdString(), QStringLiteral("sdvigunki-reg: %1: пропущен 1 ключ вне дерева игры, в строке 6: "
                                                   "[HKEY_CURRENT_USER\\Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Microsoft\\Windows]\n")
                                        .arg(file)
                                        .toStdString());
@@ -289,11 +299,11 @@ TEST_F(RegFileTest, ImportsTheGamesTreeFromAnExportOfTheVendorsKey)
         const char* said;
     };
     const Case cases[] = {
-        {"HKEY_LOCAL_MACHINE\\SOFTWARE", "", "skipped 2 keys outside the game's tree, the first on line 5: [HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]"},
+        {"HKEY_LOCAL_MACHINE\\SOFTWARE", "", "пропущено ключей вне дерева игры: 2, первый в строке 5: [HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]"},
         {"HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node", "",
-         "skipped 2 keys outside the game's tree, the first on line 5: [HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Vintrok\\Другая]"},
+         "пропущено ключей вне дерева игры: 2, первый в строке 5: [HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Vintrok\\Другая]"},
         {"HKEY_LOCAL_MACHINE\\SOFTWARE", "\"InstallDir\"=\"C:\\\\Vintrok\"\r\n",
-         "skipped 3 keys outside the game's tree, the first on line 3: [HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]"},
+         "пропущено ключей вне дерева игры: 3, первый в строке 3: [HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]"},
     };
     int run = 0;
     for (const Case& c : cases) {
@@ -340,17 +350,17 @@ TEST_F(RegFileTest, AFileWithNothingOfTheGamesTreeIsRefused)
         {"foreign.reg",
          header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\r\n\"Name\"=\"чужой\"\r\n"
                   "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Третья]\r\n",
-         "foreign.reg:5: the file holds nothing of the game's tree HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки, the first key outside it: "
+         "foreign.reg:5: в файле нет ничего из дерева игры HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки, первый ключ вне его: "
          "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\n"},
         {"above.reg", header + "[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Vintrok]\r\n",
-         "above.reg:1: the file holds nothing of the game's tree HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\n"},
+         "above.reg:1: в файле нет ничего из дерева игры HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), write(c.name, c.file)});
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.said))) << r.err.toStdString();
-        EXPECT_TRUE(r.err.endsWith(QStringLiteral("was refused; nothing was imported\n"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("отвергнут; ничего не загружено\n"))) << r.err.toStdString();
         EXPECT_EQ(dump(*store("s.sqlite3")), before);
     }
 }
@@ -378,7 +388,7 @@ TEST_F(RegFileTest, ARemovalOutsideTheTreeRemovesNothing)
     const QString file = write("rm.reg", text);
     const ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), file});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err.toStdString(), QStringLiteral("sdvigunki-reg: %1: skipped 4 keys outside the game's tree, the first on line 3: "
+    EXPECT_EQ(r.err.toStdString(), QStringLiteral("sdvigunki-reg: %1: пропущено ключей вне дерева игры: 4, первый в строке 3: "
                                                   "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\n")
                                        .arg(file)
                                        .toStdString());
@@ -413,40 +423,40 @@ TEST_F(RegFileTest, BrokenLinesAreNamed)
         const char* reason;
     };
     const Case cases[] = {
-        {"Windows Registry Editor\r\n", 1, "the first line must be"},
+        {"Windows Registry Editor\r\n", 1, "первая строка должна быть"},
         // Outside the game's tree a line must still be readable.
-        {header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\r\n\"a\"=hex:0g\r\n", 5, "cannot be read"},
-        {header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n\"a\"=\"x\" junk\r\n", 5, "cannot be read"},
-        {header + "[HKEY_CURRENT_USER\\Software\\\\Vintrok]\r\n", 4, "a key name is empty"},
-        {header + "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft]\r\n\"a\"=\"x\"\r\n", 5, "being removed"},
+        {header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\r\n\"a\"=hex:0g\r\n", 5, "не читаются"},
+        {header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n\"a\"=\"x\" junk\r\n", 5, "не читаются"},
+        {header + "[HKEY_CURRENT_USER\\Software\\\\Vintrok]\r\n", 4, "имя ключа пустое"},
+        {header + "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft]\r\n\"a\"=\"x\"\r\n", 5, "под удаляемым ключом"},
         // Nothing of the game's tree at all.
-        {"Windows Registry Editor Version 5.00\r\n", 1, "the file holds nothing of the game's tree"},
-        {"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n", 1, "the file holds nothing of the game's tree"},
+        {"Windows Registry Editor Version 5.00\r\n", 1, "в файле нет ничего из дерева игры"},
+        {"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n", 1, "в файле нет ничего из дерева игры"},
         {"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok]\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\r\n", 5,
-         "the file holds nothing of the game's tree"},
-        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\\\x]\r\n", 4, "a key name is empty"},
-        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\r\n", 4, "must end with ']'"},
-        {header + "PictShowNum=0\r\n", 4, "not a key, a value or a comment"},
-        {header + "\"a\" 5\r\n", 4, "'=' is missing"},
-        {header + "\"a=5\r\n", 4, "no closing quote"},
-        {header + "\"a\"=dword:1234567890\r\n", 4, "cannot be read"},
-        {header + "\"a\"=dword:xyz\r\n", 4, "cannot be read"},
-        {header + "\"a\"=hex:00,zz\r\n", 4, "cannot be read"},
-        {header + "\"a\"=hex:00,,01\r\n", 4, "cannot be read"},
-        {header + "\"a\"=hex:00,\\\r\n  1ff\r\n", 4, "cannot be read"},
-        {header + "\"a\"=\"C:\\Games\"\r\n", 4, "cannot be read"},
-        {header + "\"a\"=\"unterminated\r\n", 4, "cannot be read"},
-        {header + "\"a\"=\"x\" junk\r\n", 4, "cannot be read"},
-        {header + "\"a\\q\"=\"x\"\r\n", 4, "a backslash in a name"},
-        {header + "\"\"=\"x\"\r\n", 4, "written @"},
-        {header + "\"a\rb\"=\"x\"\r\n", 4, "a value name holds a line break"}, // a lone carriage return
-        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\a\rb]\r\n", 4, "a key name holds a line break"},
-        {"Windows Registry Editor Version 5.00\r\n\"a\"=\"x\"\r\n", 2, "a value before any key"},
-        {header + "[-HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Рисунки]\r\n\"a\"=\"x\"\r\n", 5, "being removed"},
-        {QByteArray("\xff\xfe\x57", 3), 1, "neither UTF-16 nor UTF-8"},
+         "в файле нет ничего из дерева игры"},
+        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\\\x]\r\n", 4, "имя ключа пустое"},
+        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\r\n", 4, "должна кончаться на «]»"},
+        {header + "PictShowNum=0\r\n", 4, "не ключ, не значение и не комментарий"},
+        {header + "\"a\" 5\r\n", 4, "нет «=»"},
+        {header + "\"a=5\r\n", 4, "нет закрывающей кавычки"},
+        {header + "\"a\"=dword:1234567890\r\n", 4, "не читаются"},
+        {header + "\"a\"=dword:xyz\r\n", 4, "не читаются"},
+        {header + "\"a\"=hex:00,zz\r\n", 4, "не читаются"},
+        {header + "\"a\"=hex:00,,01\r\n", 4, "не читаются"},
+        {header + "\"a\"=hex:00,\\\r\n  1ff\r\n", 4, "не читаются"},
+        {header + "\"a\"=\"C:\\Games\"\r\n", 4, "не читаются"},
+        {header + "\"a\"=\"unterminated\r\n", 4, "не читаются"},
+        {header + "\"a\"=\"x\" junk\r\n", 4, "не читаются"},
+        {header + "\"a\\q\"=\"x\"\r\n", 4, "обратная косая черта в имени"},
+        {header + "\"\"=\"x\"\r\n", 4, "пишется как @"},
+        {header + "\"a\rb\"=\"x\"\r\n", 4, "имя значения содержит перевод строки"}, // a lone carriage return
+        {header + "[HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\a\rb]\r\n", 4, "имя ключа содержит перевод строки"},
+        {"Windows Registry Editor Version 5.00\r\n\"a\"=\"x\"\r\n", 2, "значение до первого ключа"},
+        {header + "[-HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\Рисунки]\r\n\"a\"=\"x\"\r\n", 5, "под удаляемым ключом"},
+        {QByteArray("\xff\xfe\x57", 3), 1, "не в UTF-16, не в UTF-8"},
         {QByteArray("\xff\xfe", 2) + textValueBytes(QStringLiteral("Windows Registry Editor Version 5.00\r\n;") + QChar(0) + QStringLiteral("\r\nbroken")).chopped(2),
-         3, "not a key"}, // a zero does not end the file
-        {"Windows Registry Editor Version 5.00\r\n\xc0\xc1\r\n", 1, "neither UTF-16 nor UTF-8"},
+         3, "не ключ"}, // a zero does not end the file
+        {"Windows Registry Editor Version 5.00\r\n\xc0\xc1\r\n", 1, "не в UTF-16, не в UTF-8"},
     };
     for (const Case& c : cases) {
         const regfile::Parsed parsed = regfile::parse(c.file);
@@ -531,10 +541,10 @@ TEST_F(RegFileTest, AFileWithAnyBrokenLineWritesNothing)
     ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), file});
     EXPECT_EQ(r.status, 1);
     // Under a key outside the game's tree, skipped as it is, a broken line refuses the file too.
-    EXPECT_TRUE(r.err.contains(QStringLiteral("bad.reg:8: the value's data cannot be read: \"RegisteredOwner\"=\"Hacker"))) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("bad.reg:11: the value's data cannot be read: \"pict1\"=hex:0g"))) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was imported")));
-    EXPECT_FALSE(r.err.contains(QStringLiteral("skipped"))) << "nothing was skipped, nothing was imported";
+    EXPECT_TRUE(r.err.contains(QStringLiteral("bad.reg:8: данные значения не читаются: \"RegisteredOwner\"=\"Hacker"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("bad.reg:11: данные значения не читаются: \"pict1\"=hex:0g"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("ничего не загружено")));
+    EXPECT_FALSE(r.err.contains(QStringLiteral("пропущ"))) << "nothing was skipped, nothing was imported";
     EXPECT_EQ(dump(*store("s.sqlite3")), before);
 }
 
@@ -560,13 +570,13 @@ TEST_F(RegFileTest, ImportsPastTheBoundsAreRefusedWhole)
         const char* said;
     };
     const Case cases[] = {
-        {"big.reg", header + game, regfile::kMaxFileBytes + 1, "big.reg:1: the file is larger than 64 MiB\n"},
+        {"big.reg", header + game, regfile::kMaxFileBytes + 1, "big.reg:1: файл больше 64 МиБ\n"},
         {"deep.reg", header + deepKey, 0,
-         "deep.reg:3: the key lies more than 512 levels deep: [HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\k\\k\\k"},
-        {"hex.reg", header + game + hexValue + "\r\n", 0, "hex.reg:4: the value is larger than 1 MiB: \"big\"=hex:00,00,00"},
-        {"text.reg", tooLong, 0, "text.reg:4: the value is larger than 1 MiB: \"s\"=\"xxx"},
-        {"utf8.reg", header + game + "\"a\"=\"\xd0\"\r\n", 0, "utf8.reg:1: the file is neither UTF-16 nor UTF-8 nor a REGEDIT4 file\n"},
-        {"utf16.reg", QByteArray("\xff\xfeW\0i\0n", 7), 0, "utf16.reg:1: the file is neither UTF-16 nor UTF-8 nor a REGEDIT4 file\n"},
+         "deep.reg:3: ключ лежит глубже 512 уровней: [HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки\\k\\k\\k"},
+        {"hex.reg", header + game + hexValue + "\r\n", 0, "hex.reg:4: значение больше 1 МиБ: \"big\"=hex:00,00,00"},
+        {"text.reg", tooLong, 0, "text.reg:4: значение больше 1 МиБ: \"s\"=\"xxx"},
+        {"utf8.reg", header + game + "\"a\"=\"\xd0\"\r\n", 0, "utf8.reg:1: файл не в UTF-16, не в UTF-8 и не файл REGEDIT4\n"},
+        {"utf16.reg", QByteArray("\xff\xfeW\0i\0n", 7), 0, "utf16.reg:1: файл не в UTF-16, не в UTF-8 и не файл REGEDIT4\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -577,7 +587,7 @@ TEST_F(RegFileTest, ImportsPastTheBoundsAreRefusedWhole)
         const ToolRun r = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), file});
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.said))) << r.err.left(400).toStdString();
-        EXPECT_TRUE(r.err.endsWith(QStringLiteral("was refused; nothing was imported\n"))) << r.err.right(200).toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("отвергнут; ничего не загружено\n"))) << r.err.right(200).toStdString();
         EXPECT_EQ(dump(*store("s.sqlite3")), before);
     }
 
@@ -619,8 +629,8 @@ TEST_F(RegFileTest, CommandLine)
 {
     const ToolRun help = tool({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
-    for (const char* word : {"export [FILE]", "import FILE", "REGEDIT4", "UTF-16LE", "[-KEY]", "Keys above the", "are skipped",
-                             "nothing of the game's tree is refused"})
+    for (const char* word : {"export [ФАЙЛ]", "import ФАЙЛ", "REGEDIT4", "UTF-16LE", "[-КЛЮЧ]", "Ключи выше дерева игры",
+                             "пропускаются вместе со", "нет ничего из дерева игры"})
         EXPECT_TRUE(QString::fromUtf8(help.out).contains(QString::fromUtf8(word))) << word;
 
     EXPECT_EQ(tool({}).status, 2);
@@ -629,7 +639,7 @@ TEST_F(RegFileTest, CommandLine)
 
     const ToolRun noTree = tool({QStringLiteral("--store"), path("empty.sqlite3"), QStringLiteral("export")});
     EXPECT_EQ(noTree.status, 1);
-    EXPECT_TRUE(noTree.err.contains(QStringLiteral("no key HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки"))) << noTree.err.toStdString();
+    EXPECT_TRUE(noTree.err.contains(QStringLiteral("нет ключа HKEY_LOCAL_MACHINE\\Software\\Vintrok\\Сдвигунки"))) << noTree.err.toStdString();
     EXPECT_TRUE(noTree.out.isEmpty());
 
     const ToolRun noFile = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), path("none.reg")});
@@ -640,6 +650,59 @@ TEST_F(RegFileTest, CommandLine)
     const ToolRun damaged = tool({QStringLiteral("--store"), path("damaged.sqlite3"), QStringLiteral("export")});
     EXPECT_EQ(damaged.status, 1) << "a fresh store has no game tree yet";
     EXPECT_TRUE(damaged.err.contains(path("damaged.sqlite3") + QStringLiteral(".damaged-"))) << damaged.err.toStdString();
+}
+
+// The tool speaks the game's language: Russian in a Russian locale, English in any other,
+// the C locale and none at all included. Its own messages and those of the file reader, whole.
+TEST_F(RegFileTest, TheToolSpeaksTheLanguageOfTheLocale)
+{
+    const QString broken = write("broken.reg", "REGEDIT5\r\n");
+    struct Said {
+        const char* help; // its first line
+        const char* wrongCommand;
+        const char* brokenFile; // after the file's path
+    };
+    const Said russian{"Использование: sdvigunki-reg [--store ФАЙЛ] export [ФАЙЛ]\n",
+                       "sdvigunki-reg: неизвестная команда «frobnicate»\nСправка: sdvigunki-reg --help\n",
+                       ":1: первая строка должна быть «Windows Registry Editor Version 5.00» или «REGEDIT4»: REGEDIT5\n"
+                       "sdvigunki-reg: файл %1 отвергнут; ничего не загружено\n"};
+    const Said english{"Usage: sdvigunki-reg [--store FILE] export [FILE]\n",
+                       "sdvigunki-reg: unknown command 'frobnicate'\nTry 'sdvigunki-reg --help'.\n",
+                       ":1: the first line must be \"Windows Registry Editor Version 5.00\" or \"REGEDIT4\": REGEDIT5\n"
+                       "sdvigunki-reg: %1 was refused; nothing was imported\n"};
+    struct Case {
+        const char* locale;
+        const Said& said;
+    };
+    // No Russian locale need be made on the machine: the language is read from the variables.
+    const Case cases[] = {
+        {"LANGUAGE=ru", russian}, {"LANG=ru_RU.UTF-8", russian}, {"LC_ALL=ru_UA.UTF-8", russian},
+        {"LANG=C", english},      {"LC_ALL=C.UTF-8", english},   {"LANG=en_GB.UTF-8", english},
+        {"LANG=de_DE.UTF-8", english}, {"", english},
+    };
+    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QString locale = QString::fromUtf8(c.locale);
+        const ToolRun help = tool({QStringLiteral("--help")}, locale);
+        EXPECT_EQ(help.status, 0);
+        const QString helpText = QString::fromUtf8(help.out);
+        EXPECT_TRUE(helpText.startsWith(QString::fromUtf8(c.said.help))) << helpText.left(200).toStdString();
+
+        const ToolRun wrong = tool({QStringLiteral("frobnicate")}, locale);
+        EXPECT_EQ(wrong.status, 2);
+        EXPECT_EQ(wrong.err.toStdString(), c.said.wrongCommand);
+
+        const ToolRun refused = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), broken}, locale);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err.toStdString(), (broken + QString::fromUtf8(c.said.brokenFile).arg(broken)).toStdString());
+
+        // English throughout: the only Cyrillic left is the name of the game's key.
+        if (&c.said == &english) {
+            EXPECT_FALSE(QString(helpText + wrong.err + refused.err).remove(QStringLiteral("Сдвигунки")).contains(cyrillic))
+                << helpText.toStdString();
+        }
+    }
 }
 
 } // namespace
