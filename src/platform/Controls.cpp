@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace platform {
 
 // ---- Control ---------------------------------------------------------------
@@ -434,6 +436,14 @@ void Label::paintEvent(QPaintEvent*)
         painter.drawText(rect().translated(1, 1), flags, caption_);
         painter.setPen(toQColor(clBtnShadow));
         painter.drawText(rect(), flags, caption_);
+        return;
+    }
+    const QFont qfont = painter.font();
+    // The painter's scale, not the widget's ratio: rendered into an image, the two differ.
+    const QTransform& toDevice = painter.deviceTransform();
+    if (toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22() && toDevice.dx() == std::round(toDevice.dx())
+        && toDevice.dy() == std::round(toDevice.dy()) && LargeText::worthKeeping(qfont, toDevice.m11())) {
+        largeText_.draw(painter, rect(), flags, caption_, qfont, font.color(), toDevice.m11());
         return;
     }
     painter.setPen(font.color());

@@ -4,6 +4,7 @@
 // mouse-move handlers that receive the control that raised the event (Sender), and a
 // popup menu opened by a right click.
 #include "platform/Font.h"
+#include "platform/LargeText.h"
 
 #include <QImage>
 #include <QWidget>
@@ -193,6 +194,7 @@ private:
     bool transparent_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     TColor color_ = clBtnFace;
+    LargeText largeText_;
 };
 
 // A lowered or raised frame; it takes no mouse input.
