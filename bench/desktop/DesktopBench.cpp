@@ -1,11 +1,13 @@
 // The cost of choosing "Рабочий стол" on a real X server, leaving out the fixed moment
 // the windows beneath get to repaint (Screen::settleTime, set to 0 here): the grab of
 // the screen (and, for comparison, Qt's own grab), the cutting of fifteen screen-sized
-// tiles, and the whole command from the menu to the board shown. Each figure is also printed as a share of one 60 Hz display
-// frame (16.7 ms); the goal is two frames for the whole command.
+// tiles, and the whole command from the menu to the board's paint on the server. Each
+// figure is also printed as a share of one 60 Hz display frame (16.7 ms); the goals for
+// the whole command are half a frame at scale 1 and two frames at scale 2 on a
+// 1920 x 1080 screen.
 //
-// Run it on an X server: `bench/run-desktop.sh` (1024 x 768 and 1920 x 1080), or with
-// DISPLAY set to a running server.
+// Run it on an X server: `bench/run-desktop.sh` (1024 x 768 and 1920 x 1080, and
+// 1920 x 1080 at scale 2), or with DISPLAY set to a running server.
 #include "app/Form1.h"
 #include "app/Windows.h"
 #include "platform/DesktopGrab.h"

@@ -85,8 +85,10 @@ void TForm1::FormCreate()
     GameRunning = false;
     setClientHeight(4 * TileHeight + 8);
     setClientWidth(4 * TileWidth + 8);
-    placeCentred();
+    // Built before the window is centred, though nothing shows the order: centring needs
+    // the window manager's answer about the frame, which comes meanwhile.
     BuildTiles();
+    placeCentred();
 }
 
 void TForm1::BuildTiles()

@@ -53,7 +53,8 @@ void startUp(const QString& appId, const QIcon& icon)
     platform::Application::setTitle(QCoreApplication::translate("Application", "Сдвигунки"));
     platform::Application::setDesktopIdentity(appId, icon);
 
-    createWindows();
+    createFirstWindows();
+    createLaterWindowsOnceShown();
     Form1->LoadIconsAtStartUp();
     closeMainWindowOnSessionEnd();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The game's seven windows, each a single instance created at start-up in this order.
+// The game's seven windows, each a single instance.
 namespace styles {
 class TPrev;
 }
@@ -29,5 +29,15 @@ inline records::TMoved* Moved = nullptr;
 // destroys them after the main window's destroy handler has run.
 void createWindows();
 void destroyWindows();
+
+// The game's start creates the windows in two goes. First those the board's first
+// showing needs: the main window, the preview, the clock and the flight's window. The
+// settings dialog, the records window and the name dialog, which nothing shows or reads
+// until the player asks for them, come once the main window has been painted, so that
+// the board appears sooner; whatever needs one of them first calls
+// ensureLaterWindows().
+void createFirstWindows();
+void createLaterWindowsOnceShown();
+void ensureLaterWindows();
 
 } // namespace app

@@ -21,8 +21,7 @@ Label* styled(Label* l, const char* caption, const Font& font)
 // Sized to its text when the clock first shows, so its typeface need not load before.
 Label* label(Form* form, int left, int top, const char* caption, const Font& font)
 {
-    auto* l = new Label(form);
-    l->setMeasuredWhenShown(true);
+    auto* l = new Label(form, Label::Measured::WhenShown);
     l->move(left, top);
     return styled(l, caption, font);
 }
@@ -31,7 +30,7 @@ Label* label(Form* form, int left, int top, const char* caption, const Font& fon
 // measuring them (and loading the digits' typeface at start-up, before the clock shows).
 Label* readout(Form* form, int left, int top, int width, const char* caption, const Font& font)
 {
-    auto* l = new Label(form);
+    auto* l = new Label(form, Label::Measured::WhenShown);
     l->setAutoSize(false);
     l->setGeometry(left, top, width, 27);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

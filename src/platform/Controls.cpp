@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace platform {
 
 // ---- Control ---------------------------------------------------------------
@@ -52,25 +54,33 @@ void Control::contextMenu(QContextMenuEvent* event)
     event->accept();
 }
 
-QRect frame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight, int width)
+QRect insideRings(QRect rect, int width)
 {
-    // Each side is a rectangle of whole logical pixels, not a line: at any device pixel
-    // ratio the sides then meet edge to edge, so no corner gets a stray dot or a gap.
-    // The bottom-right colour owns both the top-right and the bottom-left corner.
-    for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i) {
-        const int l = rect.left(), t = rect.top(), w = rect.width(), h = rect.height();
-        painter.fillRect(QRect(l, t, w - 1, 1), topLeft);
-        painter.fillRect(QRect(l, t, 1, h - 1), topLeft);
-        painter.fillRect(QRect(l + w - 1, t, 1, h), bottomRight);
-        painter.fillRect(QRect(l, t + h - 1, w, 1), bottomRight);
+    for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i)
         rect.adjust(1, 1, -1, -1);
-    }
     // Rings wider than the rectangle leave it empty, never inside out.
     if (rect.width() < 0)
         rect.setWidth(0);
     if (rect.height() < 0)
         rect.setHeight(0);
     return rect;
+}
+
+QRect frame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight, int width)
+{
+    // Each side is a rectangle of whole logical pixels, not a line: at any device pixel
+    // ratio the sides then meet edge to edge, so no corner gets a stray dot or a gap.
+    // The bottom-right colour owns both the top-right and the bottom-left corner.
+    QRect ring = rect;
+    for (int i = 0; i < width && ring.width() > 0 && ring.height() > 0; ++i) {
+        const int l = ring.left(), t = ring.top(), w = ring.width(), h = ring.height();
+        painter.fillRect(QRect(l, t, w - 1, 1), topLeft);
+        painter.fillRect(QRect(l, t, 1, h - 1), topLeft);
+        painter.fillRect(QRect(l + w - 1, t, 1, h), bottomRight);
+        painter.fillRect(QRect(l, t + h - 1, w, 1), bottomRight);
+        ring.adjust(1, 1, -1, -1);
+    }
+    return insideRings(rect, width);
 }
 
 namespace {
@@ -225,13 +235,20 @@ void Panel::paintEvent(QPaintEvent*)
 
 void Panel::paintClient(QPainter& painter, const QRegion& exposed)
 {
+    // Rings and fills wholly outside the repainted part (under a tile's picture, say) are
+    // left out: clipped away, each still cost Qt a pass over its rows.
+    const auto rings = [&](const QRect& outside, const QColor& topLeft, const QColor& bottomRight, int width) {
+        return exposed.intersects(outside) ? frame3D(painter, outside, topLeft, bottomRight, width)
+                                           : insideRings(outside, width);
+    };
     QRect r = client_->rect();
     if (bevelOuter_ != BevelCut::None)
-        r = frame3D(painter, r, bevelTop(bevelOuter_), bevelBottom(bevelOuter_), bevelWidth_);
-    r = frame3D(painter, r, toQColor(color_), toQColor(color_), borderWidth_);
+        r = rings(r, bevelTop(bevelOuter_), bevelBottom(bevelOuter_), bevelWidth_);
+    r = rings(r, toQColor(color_), toQColor(color_), borderWidth_);
     if (bevelInner_ != BevelCut::None)
-        r = frame3D(painter, r, bevelTop(bevelInner_), bevelBottom(bevelInner_), bevelWidth_);
-    painter.fillRect(r, toQColor(color_));
+        r = rings(r, bevelTop(bevelInner_), bevelBottom(bevelInner_), bevelWidth_);
+    if (exposed.intersects(r))
+        painter.fillRect(r, toQColor(color_));
     // Where a picture covers the caption, Qt asks only for what lies around it; a large
     // caption costs the most of a repaint even where none of it would be seen.
     if (!caption_.isEmpty() && exposed.intersects(captionRect())) {
@@ -307,7 +324,8 @@ void Image::paintEvent(QPaintEvent*)
 
 // ---- Label -----------------------------------------------------------------
 
-Label::Label(QWidget* parent) : ControlWidget(parent)
+Label::Label(QWidget* parent, Measured measured)
+    : ControlWidget(parent), measuredWhenShown_(measured == Measured::WhenShown)
 {
     adjustSize();
 }
@@ -418,6 +436,14 @@ void Label::paintEvent(QPaintEvent*)
         painter.drawText(rect().translated(1, 1), flags, caption_);
         painter.setPen(toQColor(clBtnShadow));
         painter.drawText(rect(), flags, caption_);
+        return;
+    }
+    const QFont qfont = painter.font();
+    // The painter's scale, not the widget's ratio: rendered into an image, the two differ.
+    const QTransform& toDevice = painter.deviceTransform();
+    if (toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22() && toDevice.dx() == std::round(toDevice.dx())
+        && toDevice.dy() == std::round(toDevice.dy()) && LargeText::worthKeeping(qfont, toDevice.m11())) {
+        largeText_.draw(painter, rect(), flags, caption_, qfont, font.color(), toDevice.m11());
         return;
     }
     painter.setPen(font.color());

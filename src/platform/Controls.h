@@ -4,6 +4,7 @@
 // mouse-move handlers that receive the control that raised the event (Sender), and a
 // popup menu opened by a right click.
 #include "platform/Font.h"
+#include "platform/LargeText.h"
 
 #include <QImage>
 #include <QWidget>
@@ -63,6 +64,8 @@ public:
 // Draws Windows' Frame3D: `width` rings, top-left in one colour, bottom-right in the other.
 // Returns the rectangle inside the rings.
 QRect frame3D(class QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight, int width);
+// The rectangle frame3D leaves inside `width` rings, without drawing them.
+QRect insideRings(QRect rect, int width);
 
 class PanelClient;
 
@@ -152,7 +155,10 @@ private:
 // follows the font of the panel or window that holds it, also when that changes.
 class Label : public ControlWidget {
 public:
-    explicit Label(QWidget* parent = nullptr);
+    // When the label measures its text: at once (and whenever its text or font changes),
+    // or only once it is first shown (see setMeasuredWhenShown).
+    enum class Measured { Now, WhenShown };
+    explicit Label(QWidget* parent = nullptr, Measured measured = Measured::Now);
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -162,7 +168,8 @@ public:
     void setParentFont(bool on);
     void setAutoSize(bool on);
     // For a label whose size nothing reads before it shows: it measures its text when
-    // first shown, so that a typeface only it uses is not loaded until then.
+    // first shown, so that a typeface only it uses is not loaded until then. Made so, a
+    // label does not measure even the window's font it starts with.
     void setMeasuredWhenShown(bool on);
     void setAlignment(Qt::Alignment alignment);
     void setTransparent(bool on);
@@ -187,6 +194,7 @@ private:
     bool transparent_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     TColor color_ = clBtnFace;
+    LargeText largeText_;
 };
 
 // A lowered or raised frame; it takes no mouse input.

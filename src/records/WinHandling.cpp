@@ -23,6 +23,7 @@ void TForm1::HandleWin()
         return;
     Chasi->Timer1->setEnabled(false);
 
+    ensureLaterWindows();
     bool nameAsked = false;
     auto showTable = [this](QWidget* tablePage) {
         Chempions->show();
@@ -65,6 +66,7 @@ void TForm1::storeWonRecords()
 
 void TForm1::Inputname()
 {
+    ensureLaterWindows();
     InBox->Edit1->setText(PlayerName);
     if (InBox->ShowModal() == platform::mrOk)
         PlayerName = InBox->Edit1->Text();
@@ -72,6 +74,7 @@ void TForm1::Inputname()
 
 void TForm1::ChempClick(platform::MenuItem*)
 {
+    ensureLaterWindows();
     Chempions->show();
     Chempions->raise();
     Chempions->activateWindow();

@@ -207,6 +207,7 @@ void TForm1::NastrClick(platform::MenuItem*)
     // Hiding the clock stops it; nothing here shows it again.
     Chasi->hide();
     setEnabled(false);
+    ensureLaterWindows();
     Settings->show();
     Settings->activateWindow();
 }

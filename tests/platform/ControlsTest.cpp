@@ -98,30 +98,83 @@ TEST_F(Window, ALabelSizesItselfAndFollowsItsPanelsFont)
     EXPECT_EQ(label->size(), before);
 }
 
-// The clock's captions wait for the window to show before they measure their text; a
-// caption changed while shown is measured at once.
+// The clock's captions wait for the window to show before they measure their text,
+// whether made so or told so after; a caption changed while shown is measured at once.
 TEST(Labels, MeasuredWhenShownTakeTheirSizeOnFirstShowing)
 {
-    Form form;
-    form.setClientSize(200, 100);
-    Font font;
-    font.Name = QStringLiteral("Arial");
-    font.Height = -20;
-    auto* label = new Label(&form);
-    label->setMeasuredWhenShown(true);
-    label->setFontSpec(font);
-    label->setCaption(QStringLiteral("Время"));
-    const QSize hidden = label->size();
-    auto* eager = new Label(&form);
-    eager->setFontSpec(font);
-    eager->setCaption(QStringLiteral("Время"));
-    EXPECT_NE(hidden, eager->size());
+    for (const bool madeSo : {true, false}) {
+        SCOPED_TRACE(madeSo ? "made so" : "told so");
+        Form form;
+        form.setClientSize(200, 100);
+        Font font;
+        font.Name = QStringLiteral("Arial");
+        font.Height = -20;
+        auto* label = madeSo ? new Label(&form, Label::Measured::WhenShown) : new Label(&form);
+        if (!madeSo)
+            label->setMeasuredWhenShown(true);
+        label->setFontSpec(font);
+        label->setCaption(QStringLiteral("Время"));
+        const QSize hidden = label->size();
+        auto* eager = new Label(&form);
+        eager->setFontSpec(font);
+        eager->setCaption(QStringLiteral("Время"));
+        EXPECT_NE(hidden, eager->size());
 
-    form.show();
-    EXPECT_EQ(label->size(), eager->size());
-    label->setCaption(QStringLiteral("Ходы"));
-    eager->setCaption(QStringLiteral("Ходы"));
-    EXPECT_EQ(label->size(), eager->size());
+        form.show();
+        EXPECT_EQ(label->size(), eager->size());
+        label->setCaption(QStringLiteral("Ходы"));
+        eager->setCaption(QStringLiteral("Ходы"));
+        EXPECT_EQ(label->size(), eager->size());
+    }
+}
+
+// Numbers too large for Qt's glyph cache are drawn from a kept coverage mask: the pixels
+// must be those of drawing the text directly, at either pixel ratio, and a new colour
+// must show at once (the flight recolours the numbers every tick).
+TEST(Labels, LargeTextLooksAsDrawnDirectly)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        Form form;
+        Font font;
+        font.Name = QStringLiteral("Arial");
+        font.Height = -72;
+        font.Bold = true;
+        auto* label = new Label(&form);
+        label->setFontSpec(font);
+        label->setCaption(QStringLiteral("15"));
+        label->setColor(clWhite);
+        const QFont qfont = font.toQFont();
+        ASSERT_TRUE(LargeText::worthKeeping(qfont, ratio));
+
+        for (const TColor colour : {TColor(0x0000FF), TColor(0x00FF00), TColor(0x0000FF)}) {
+            font.Color = colour;
+            label->setFontSpec(font);
+            QImage drawn(label->size() * ratio, QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(ratio);
+            label->render(&drawn);
+
+            QImage expected(drawn.size(), QImage::Format_RGB32);
+            expected.setDevicePixelRatio(ratio);
+            expected.fill(Qt::white);
+            QPainter painter(&expected);
+            painter.setFont(qfont);
+            painter.setPen(toQColor(colour));
+            painter.drawText(label->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label->caption());
+            painter.end();
+
+            int worst = 0, inked = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QRgb a = drawn.pixel(x, y), b = expected.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+                    inked += (a & 0xFFFFFF) == (toQColor(colour).rgb() & 0xFFFFFF);
+                }
+            EXPECT_LE(worst, 2);
+            EXPECT_GT(inked, 100 * ratio * ratio); // the strokes are there, in the new colour
+        }
+    }
 }
 
 namespace {
