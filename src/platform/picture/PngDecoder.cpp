@@ -6,6 +6,8 @@
 #include "platform/picture/Reduce.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace platform::picture {
@@ -27,6 +29,32 @@ bool holdsItsRows(const sdv_png_info& info, qsizetype fileBytes)
 {
     constexpr unsigned long long kMaxDeflateRatio = 1100;
     return info.raw_bytes <= (unsigned long long)fileBytes * kMaxDeflateRatio;
+}
+
+// Every chunk before IEND lies within the file, and the EXIF chunk, which libpng reads into one
+// allocation of its stated length, is no longer than a chunk may be. A few hundred bytes may
+// state a chunk of gigabytes: libpng would allocate it all before it finds the file ends.
+bool chunksFit(const QByteArray& data, std::size_t maxChunkBytes)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    const std::size_t size = std::size_t(data.size());
+    const auto bigEndian = [&](std::size_t at) {
+        return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8
+               | std::uint32_t(bytes[at + 3]);
+    };
+    constexpr std::size_t kSignature = 8, kFraming = 12; // length, type and CRC around the data
+    for (std::size_t at = kSignature; at + kFraming <= size;) {
+        const std::size_t length = bigEndian(at);
+        if (length > size - at - kFraming)
+            return false;
+        const bool exif = std::memcmp(bytes + at + 4, "eXIf", 4) == 0;
+        if (exif && length > maxChunkBytes)
+            return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
+            break;
+        at += kFraming + length;
+    }
+    return true;
 }
 
 bool near(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; }
@@ -62,6 +90,8 @@ ColourSpace colourOf(const sdv_png_info& info)
 std::shared_ptr<const RasterContent> decodePng(const QByteArray& data, const DrawSizeFunction& drawSize)
 {
     constexpr std::size_t kMaxChunkBytes = 16 * 1024 * 1024;
+    if (!chunksFit(data, kMaxChunkBytes))
+        return nullptr;
     const std::unique_ptr<sdv_png, PngDeleter> png(
         sdv_png_create(reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size()), kMaxChunkBytes));
     sdv_png_info info{};

@@ -317,6 +317,10 @@ TEST(PictureNewKinds, StatedSizesPastTheLimitsAreRefused)
     qToBigEndian<quint32>(30000, png.data() + 16);
     qToBigEndian<quint32>(30000, png.data() + 20);
     qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef*>(png.constData() + 12), 17)), png.data() + 29);
+    // A PNG with an EXIF chunk stating 1.7 GB, the file ending a little after: libpng would
+    // allocate the stated length before finding the end.
+    QByteArray exif = picture_writers::png(picture_test::quadrants(64, 48));
+    exif.insert(33, QByteArray::fromHex("6700001a") + "eXIf" + QByteArray(100, 'M'));
     // An svgz that inflates far past any drawing's text.
     const QByteArray bomb = gzipped("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
                                     + QByteArray(64 * 1024 * 1024, ' ') + "</svg>");
@@ -324,7 +328,7 @@ TEST(PictureNewKinds, StatedSizesPastTheLimitsAreRefused)
         const char* name;
         QByteArray bytes;
         const char* extension;
-    } cases[] = {{"png", png, "png"}, {"svgz", bomb, "svgz"}};
+    } cases[] = {{"png", png, "png"}, {"png exif", exif, "png"}, {"svgz", bomb, "svgz"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Picture picture;
