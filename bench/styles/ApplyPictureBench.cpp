@@ -4,7 +4,8 @@
 //  (a) what a typical Qt program does: decode the whole file, then scale it smoothly to
 //      the preview size;
 //  (b) the floor of that file: libjpeg at the DCT scale for the preview's device-pixel
-//      size, skipping every row but the last (entropy decoding alone), then reading that row.
+//      size, skipping every row but the last (entropy decoding alone), then reading that row;
+//  (c) the decode floor at that size: libjpeg's whole decode at the same DCT scale.
 // The same photo as HEIC and AVIF (grids of 512 x 512 tiles, as phones write them, and also as
 // one single image), PNG, WebP and JPEG XL, against (a) Qt's QImageReader where
 // Qt reads the kind, else the codec's whole decode then Qt's smooth scaling, as a Qt image
@@ -170,6 +171,30 @@ void entropyFloor()
     sdv_jpeg_destroy(jpeg);
 }
 
+// (c) libjpeg's whole decode at the DCT scale for the preview's device pixels: the least any
+// loader must do to have the picture at the size it is shown.
+void scaledDecode()
+{
+    const QByteArray& data = photoBytes();
+    sdv_jpeg* jpeg = sdv_jpeg_create(platform::picture::kMaxProgressiveScans, 0);
+    sdv_jpeg_header header{};
+    sdv_jpeg_read_header(jpeg, reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size()),
+                         &header);
+    const QSize stored(header.width, header.height);
+    const int scale = platform::picture::jpegScaleFor(stored, previewPixels(stored));
+    int width = 0, height = 0;
+    sdv_jpeg_output_size(jpeg, scale, &width, &height);
+    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 4);
+    benchmark::DoNotOptimize(sdv_jpeg_decode(jpeg, scale, pixels.data(), std::size_t(width) * 4));
+    sdv_jpeg_destroy(jpeg);
+}
+
+void decodeAtScale(benchmark::State& state)
+{
+    for (auto _ : state)
+        scaledDecode();
+}
+
 void applyPhoto(benchmark::State& state)
 {
     const QString path = photoFile();
@@ -306,7 +331,7 @@ void runAtScale2()
 int photoAtScale2()
 {
     char program[] = "apply_picture_bench";
-    char filter[] = "--benchmark_filter=^(applyPhoto|wholeThenScale|floorOfTheFile)$";
+    char filter[] = "--benchmark_filter=^(applyPhoto|wholeThenScale|floorOfTheFile|decodeAtScale)$";
     char* args[] = {program, filter, nullptr};
     int count = 2;
     benchmark::Initialize(&count, args);
@@ -316,12 +341,14 @@ int photoAtScale2()
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double apply = reporter.time("applyPhoto");
     const double qt = reporter.time("wholeThenScale"), floor = reporter.time("floorOfTheFile");
+    const double decode = reporter.time("decodeAtScale");
     const QSize preview = previewSize(QSize(6000, 4000)), pixels = previewPixels(QSize(6000, 4000));
     std::printf("Preview %dx%d, %dx%d device pixels.\n", preview.width(), preview.height(), pixels.width(),
                 pixels.height());
-    if (apply > 0 && qt > 0 && floor > 0)
-        std::printf("ApplyPicture (JPEG) takes %.2fx the time of (a) decode whole and scale, "
-                    "%.2fx that of (b) the file's floor (goal <= 1.3)\n", apply / qt, apply / floor);
+    if (apply > 0 && qt > 0 && floor > 0 && decode > 0)
+        std::printf("ApplyPicture (JPEG) takes %.2fx the time of (a) decode whole and scale, %.2fx that of (b) "
+                    "the file's entropy decoding, %.2fx that of (c) libjpeg's decode at that DCT scale (goal <= 1.3)\n",
+                    apply / qt, apply / floor, apply / decode);
     return 0;
 }
 
@@ -331,6 +358,7 @@ BENCHMARK(applyPhoto)->Unit(benchmark::kMillisecond);
 BENCHMARK(applyEmf)->Unit(benchmark::kMillisecond);
 BENCHMARK(wholeThenScale)->Unit(benchmark::kMillisecond);
 BENCHMARK(floorOfTheFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeAtScale)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -383,12 +411,14 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double apply = reporter.time("applyPhoto"), emf = reporter.time("applyEmf");
     const double qt = reporter.time("wholeThenScale"), floor = reporter.time("floorOfTheFile");
+    const double decode = reporter.time("decodeAtScale");
     const QSize preview = previewSize(QSize(6000, 4000));
     std::printf("\nPreview %dx%d on a %dx%d screen.\n", preview.width(), preview.height(), platform::Screen::Width(),
                 platform::Screen::Height());
     if (apply > 0 && qt > 0 && floor > 0) {
-        std::printf("ApplyPicture (JPEG) takes %.2fx the time of (a) decode whole and scale, "
-                    "%.2fx that of (b) the file's floor (goal <= 1.3)\n", apply / qt, apply / floor);
+        std::printf("ApplyPicture (JPEG) takes %.2fx the time of (a) decode whole and scale, %.2fx that of (b) "
+                    "the file's entropy decoding (goal <= 1.3), %.2fx that of (c) libjpeg's decode at that DCT scale\n",
+                    apply / qt, apply / floor, decode > 0 ? apply / decode : 0.0);
         std::printf("ApplyPicture (EMF 4000x3000) takes %.2fx the time of (a)\n", emf / qt);
     }
     runAtScale2();
