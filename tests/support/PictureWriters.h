@@ -52,5 +52,8 @@ QByteArray exifOrientation(int orientation);
 QByteArray swappedPrimariesProfile();
 // A grey ICC profile whose stored values are linear light: mid grey 128 is sRGB 188.
 QByteArray linearGreyProfile();
+// A CMYK (printing inks) profile whose cyan and magenta inks are swapped: cyan ink alone
+// shows magenta, so a loader that ignores the profile shows the other colour.
+QByteArray swappedInksCmykProfile();
 
 } // namespace picture_writers

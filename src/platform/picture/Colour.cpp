@@ -118,4 +118,39 @@ QImage ColourSpace::toSrgb(QImage image) const
     return image;
 }
 
+namespace {
+
+// From a CMYK profile's inks to sRGB's 32-bit words; null for a profile that is not one, or that
+// LittleCMS cannot use. Adobe's inverted values are LittleCMS's "reversed" flavour: 0 is full ink.
+Transform cmykTransform(const QByteArray& icc, bool inverted)
+{
+    const Profile source(cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size())));
+    if (!source || cmsGetColorSpace(source.get()) != cmsSigCmykData)
+        return nullptr;
+    const Profile srgb(cmsCreate_sRGBProfile());
+    const cmsUInt32Number input = inverted ? TYPE_CMYK_8_REV : TYPE_CMYK_8;
+    const cmsUInt32Number output = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TYPE_BGRA_8 : TYPE_ARGB_8;
+    return Transform(cmsCreateTransform(source.get(), input, srgb.get(), output, INTENT_PERCEPTUAL, 0));
+}
+
+} // namespace
+
+bool ColourSpace::isCmykProfile(const QByteArray& icc) { return cmykTransform(icc, false) != nullptr; }
+
+bool ColourSpace::cmykToSrgb(QImage& image, const QByteArray& icc, bool inverted)
+{
+    const Transform transform = image.format() == QImage::Format_RGB32 ? cmykTransform(icc, inverted) : nullptr;
+    if (!transform)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        cmsDoTransform(transform.get(), row, row, cmsUInt32Number(image.width()));
+        // The transform leaves the alpha bytes as they were: the K ink.
+        auto* words = reinterpret_cast<QRgb*>(row);
+        for (int x = 0; x < image.width(); ++x)
+            words[x] |= 0xFF000000u;
+    }
+    return true;
+}
+
 } // namespace platform::picture

@@ -27,6 +27,13 @@ public:
     // unchanged.
     QImage toSrgb(QImage image) const;
 
+    // Whether an ICC profile describes CMYK pixels in a way that can be converted.
+    static bool isCmykProfile(const QByteArray& icc);
+    // An RGB32 image whose words hold CMYK bytes as libjpeg gives them (C, M, Y, K in memory,
+    // every value inverted when `inverted`), turned into sRGB through the profile's inks. False,
+    // and the image unchanged, when the profile cannot be used.
+    static bool cmykToSrgb(QImage& image, const QByteArray& icc, bool inverted);
+
 private:
     enum class Kind { Srgb, Icc, Primaries };
     Kind kind_ = Kind::Srgb;

@@ -21,6 +21,7 @@ struct sdv_jpeg {
     int header_read;
     int is_cmyk;
     int inverted_cmyk;
+    int keep_cmyk;
     JOCTET* icc;
 };
 
@@ -128,6 +129,8 @@ int sdv_jpeg_read_header(sdv_jpeg* jpeg, const unsigned char* data, size_t size,
         jpeg->is_cmyk = 1;
         /* Adobe's applications write CMYK with every value inverted and mark it with their APP14. */
         jpeg->inverted_cmyk = cinfo->saw_Adobe_marker ? 1 : 0;
+        header->cmyk = 1;
+        header->inverted_cmyk = jpeg->inverted_cmyk;
         break;
     default:
         header->colors = SDV_JPEG_COLOR;
@@ -223,6 +226,11 @@ static void cmyk_to_rgb32(unsigned char* row, JDIMENSION width, int inverted)
     }
 }
 
+void sdv_jpeg_keep_cmyk(sdv_jpeg* jpeg, int keep)
+{
+    jpeg->keep_cmyk = keep;
+}
+
 int sdv_jpeg_decode(sdv_jpeg* jpeg, int scale_num, unsigned char* pixels, size_t stride)
 {
     struct jpeg_decompress_struct* cinfo = &jpeg->cinfo;
@@ -238,7 +246,7 @@ int sdv_jpeg_decode(sdv_jpeg* jpeg, int scale_num, unsigned char* pixels, size_t
         rows[0] = row;
         if (jpeg_read_scanlines(cinfo, rows, 1) != 1)
             return 0;
-        if (jpeg->is_cmyk)
+        if (jpeg->is_cmyk && !jpeg->keep_cmyk)
             cmyk_to_rgb32(row, cinfo->output_width, jpeg->inverted_cmyk);
     }
     jpeg_finish_decompress(cinfo);

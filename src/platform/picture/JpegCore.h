@@ -24,6 +24,8 @@ typedef struct sdv_jpeg_header {
     long long coefficient_bytes;   /* memory a multi-scan decode keeps for the whole image */
     long long blocks;              /* 8x8 blocks of all components, the entropy decoder's work */
     int arithmetic;                /* arithmetic-coded rather than Huffman-coded */
+    int cmyk;                      /* CMYK or YCCK in the file */
+    int inverted_cmyk;             /* ... with every value inverted, as Adobe's applications write it */
 } sdv_jpeg_header;
 
 sdv_jpeg* sdv_jpeg_create(unsigned max_scans, long long max_memory);
@@ -38,6 +40,10 @@ int sdv_jpeg_read_header(sdv_jpeg* jpeg, const unsigned char* data, size_t size,
 
 /* Output size at scale scale_num/8 (1..8). Returns 1 on success. */
 int sdv_jpeg_output_size(sdv_jpeg* jpeg, int scale_num, int* width, int* height);
+
+/* From then on a CMYK file decodes to its CMYK bytes (C, M, Y, K in memory, as stored: inverted
+   where the header says so) instead of 0xffRRGGBB, for a converter that knows its inks. */
+void sdv_jpeg_keep_cmyk(sdv_jpeg* jpeg, int keep);
 
 /* Decodes at scale scale_num/8 into rows of stride bytes (width bytes for gray, width * 4 for color).
    A partly corrupt stream decodes what it holds; a truncated one fails. Returns 1 on success. */

@@ -83,11 +83,17 @@ std::shared_ptr<const RasterContent> decodeJpeg(const QByteArray& data, const Dr
     QImage image(outWidth, outHeight, bytesPerPixel == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
         return nullptr;
+    const QByteArray icc = header.icc ? QByteArray(reinterpret_cast<const char*>(header.icc), qsizetype(header.icc_size))
+                                      : QByteArray();
+    // A CMYK photo (from print work) with its inks' profile goes from CMYK straight to sRGB:
+    // the plain formula for inks the file does not describe is kept for one without.
+    const bool inkProfile = header.cmyk && !icc.isEmpty() && ColourSpace::isCmykProfile(icc);
+    sdv_jpeg_keep_cmyk(jpeg.get(), inkProfile ? 1 : 0);
     if (!sdv_jpeg_decode(jpeg.get(), scale, image.bits(), std::size_t(image.bytesPerLine())))
         return nullptr;
-    const ColourSpace colour = header.icc ? ColourSpace::fromIcc(QByteArray(reinterpret_cast<const char*>(header.icc),
-                                                                             qsizetype(header.icc_size)))
-                                          : ColourSpace();
+    if (inkProfile && !ColourSpace::cmykToSrgb(image, icc, header.inverted_cmyk != 0))
+        return nullptr;
+    const ColourSpace colour = !icc.isEmpty() && !inkProfile ? ColourSpace::fromIcc(icc) : ColourSpace();
     return finishRaster({std::move(image), stored, orientation, colour});
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <cstdio>
 #include <jpeglib.h>
 
@@ -96,6 +97,41 @@ QByteArray ycckJpeg(int width, int height, QColor colour)
     std::vector<unsigned char> row(std::size_t(width) * 4);
     for (int x = 0; x < width; ++x)
         std::copy(pixel, pixel + 4, row.begin() + 4 * x);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+// A CMYK JPEG of one ink mix throughout (0 to 255 each), with an ICC profile, written as Adobe's
+// applications write it (inverted values, Adobe marker) or plain (ink values, no marker).
+QByteArray cmykJpegWithProfile(const std::array<int, 4>& inks, bool adobe, const QByteArray& icc)
+{
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = 16;
+    cinfo.image_height = 16;
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_colorspace(&cinfo, JCS_CMYK);
+    cinfo.write_Adobe_marker = adobe ? TRUE : FALSE;
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    jpeg_write_icc_profile(&cinfo, reinterpret_cast<const JOCTET*>(icc.constData()), unsigned(icc.size()));
+    std::vector<unsigned char> row(16 * 4);
+    for (std::size_t i = 0; i < row.size(); ++i)
+        row[i] = static_cast<unsigned char>(adobe ? 255 - inks[i % 4] : inks[i % 4]);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
@@ -264,6 +300,30 @@ TEST(PictureJpeg, AGreyProfileIsConvertedToSrgb)
     Picture picture;
     ASSERT_TRUE(picture.loadFromData(greyJpegWithProfile(128, icc), QStringLiteral("jpg")));
     EXPECT_COLOR_NEAR(picture.render(QSize(16, 16)).pixelColor(8, 8), QColor(188, 188, 188));
+}
+
+// Print work's CMYK photos carry their inks' profile: the colours come from it, not from the
+// plain formula (which shows cyan ink as cyan; these inks show it as magenta).
+TEST(PictureJpeg, ACmykProfileGivesTheInksTheirColours)
+{
+    const QByteArray icc = picture_writers::swappedInksCmykProfile();
+    ASSERT_FALSE(icc.isEmpty());
+    const struct {
+        const char* name;
+        std::array<int, 4> inks;
+        bool adobe;
+        QColor shown;
+    } cases[] = {{"cyan, Adobe", {255, 0, 0, 0}, true, QColor(255, 0, 255)},
+                 {"cyan, plain", {255, 0, 0, 0}, false, QColor(255, 0, 255)},
+                 {"magenta and yellow, Adobe", {0, 255, 255, 0}, true, QColor(0, 255, 0)},
+                 {"no ink, Adobe", {0, 0, 0, 0}, true, QColor(255, 255, 255)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture picture;
+        ASSERT_TRUE(picture.loadFromData(cmykJpegWithProfile(c.inks, c.adobe, icc), QStringLiteral("jpg")));
+        const QColor shown = picture.render(QSize(16, 16)).pixelColor(8, 8);
+        EXPECT_TRUE(picture_test::near(shown, c.shown, 40)) << "got " << picture_test::describe(shown);
+    }
 }
 
 TEST(PictureJpeg, TruncatedFileIsAFailureButCorruptDataShowsWhatItHolds)
