@@ -101,6 +101,9 @@ bool readLocations(Span iloc, std::map<std::uint32_t, Item>& items)
         reader.skip(2);
         const auto base = reader.read(baseSize);
         const auto extents = reader.read(2);
+        // Extents of no bytes each would let a few bytes state tens of thousands of them.
+        if (offsetSize + lengthSize + indexSize == 0 && extents > 1)
+            return false;
         item.extents.clear();
         for (std::uint64_t e = 0; reader.ok() && e < extents; ++e) {
             reader.read(indexSize);

@@ -200,4 +200,20 @@ TEST(HeifCodedSize, AFileClaimingAHugeFrameIsALoadFailure)
     EXPECT_TRUE(picture.isEmpty());
 }
 
+// Location entries whose offset and length fields have no bytes: a few bytes of file stating
+// 65535 extents each would make the reader hold gigabytes of them. The one item is metadata,
+// so nothing else in the file is refused.
+TEST(HeifCodedSize, LocationsOfEmptyExtentsAreRefused)
+{
+    QByteArray entries;
+    for (int id = 1; id <= 500; ++id)
+        entries += be(id, 2) + be(0, 2) + be(65535, 2);
+    const QByteArray file = box("ftyp", QByteArray("heic") + be(0, 4) + "mif1")
+                            + fullBox("meta", 0,
+                                      fullBox("hdlr", 0, be(0, 4) + "pict" + QByteArray(13, '\0')) + fullBox("pitm", 0, be(1, 2))
+                                          + fullBox("iloc", 0, be(0, 1) + be(0, 1) + be(500, 2) + entries)
+                                          + fullBox("iinf", 0, be(1, 2) + fullBox("infe", 2, be(1, 2) + be(0, 2) + "Exif" + QByteArray(1, '\0'))));
+    EXPECT_FALSE(fits(file));
+}
+
 } // namespace
