@@ -21,6 +21,20 @@ namespace picture_writers {
 
 namespace {
 
+// The profile's bytes; the profile is closed. Empty for a null profile or one that cannot be saved.
+QByteArray savedAndClosed(cmsHPROFILE profile)
+{
+    cmsUInt32Number size = 0;
+    QByteArray bytes;
+    if (profile && cmsSaveProfileToMem(profile, nullptr, &size)) {
+        bytes.resize(qsizetype(size));
+        cmsSaveProfileToMem(profile, bytes.data(), &size);
+    }
+    if (profile)
+        cmsCloseProfile(profile);
+    return bytes;
+}
+
 QByteArray chunk(const QByteArray& type, const QByteArray& payload)
 {
     QByteArray bytes(4, '\0');
@@ -79,15 +93,7 @@ QByteArray swappedPrimariesProfile()
     cmsToneCurve* curves[3] = {curve, curve, curve};
     cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
     cmsFreeToneCurve(curve);
-    cmsUInt32Number size = 0;
-    QByteArray bytes;
-    if (profile && cmsSaveProfileToMem(profile, nullptr, &size)) {
-        bytes.resize(qsizetype(size));
-        cmsSaveProfileToMem(profile, bytes.data(), &size);
-    }
-    if (profile)
-        cmsCloseProfile(profile);
-    return bytes;
+    return savedAndClosed(profile);
 }
 
 QByteArray linearGreyProfile()
@@ -95,15 +101,7 @@ QByteArray linearGreyProfile()
     cmsToneCurve* linear = cmsBuildGamma(nullptr, 1.0);
     cmsHPROFILE profile = cmsCreateGrayProfile(cmsD50_xyY(), linear);
     cmsFreeToneCurve(linear);
-    cmsUInt32Number size = 0;
-    QByteArray bytes;
-    if (profile && cmsSaveProfileToMem(profile, nullptr, &size)) {
-        bytes.resize(qsizetype(size));
-        cmsSaveProfileToMem(profile, bytes.data(), &size);
-    }
-    if (profile)
-        cmsCloseProfile(profile);
-    return bytes;
+    return savedAndClosed(profile);
 }
 
 namespace {
@@ -140,14 +138,8 @@ QByteArray swappedInksCmykProfile()
     cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
     cmsWriteTag(profile, cmsSigAToB0Tag, pipeline);
     cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
-    cmsUInt32Number size = 0;
-    QByteArray bytes;
-    if (cmsSaveProfileToMem(profile, nullptr, &size)) {
-        bytes.resize(qsizetype(size));
-        cmsSaveProfileToMem(profile, bytes.data(), &size);
-    }
+    const QByteArray bytes = savedAndClosed(profile);
     cmsPipelineFree(pipeline);
-    cmsCloseProfile(profile);
     cmsDeleteTransform(toLab);
     cmsCloseProfile(labProfile);
     cmsCloseProfile(srgb);

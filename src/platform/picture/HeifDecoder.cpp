@@ -3,6 +3,7 @@
 #include "platform/picture/HeifCodedSize.h"
 #include "platform/picture/HeifDecoder.h"
 #include "platform/picture/HeifGrid.h"
+#include "platform/picture/HeifHandles.h"
 #include "platform/picture/Limits.h"
 #include "platform/picture/Reduce.h"
 
@@ -16,18 +17,6 @@ namespace platform::picture {
 
 namespace {
 
-struct ContextDeleter {
-    void operator()(heif_context* context) const { heif_context_free(context); }
-};
-struct HandleDeleter {
-    void operator()(const heif_image_handle* handle) const { heif_image_handle_release(handle); }
-};
-struct ImageDeleter {
-    void operator()(const heif_image* image) const { heif_image_release(image); }
-};
-struct OptionsDeleter {
-    void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
-};
 struct NclxDeleter {
     void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
 };
@@ -35,7 +24,6 @@ struct NclxDeleter {
 // The decoder's planes (up to three bytes a pixel, 4:4:4) beside the four-byte RGBA it converts them to.
 constexpr long long kDecodeBytesPerPixel = 7;
 
-bool isOk(const heif_error& error) { return error.code == heif_error_Ok; }
 
 // The exponent of a transfer curve that is a plain power, 0 for sRGB's and those close to it.
 double gammaOf(heif_transfer_characteristics transfer)
@@ -70,13 +58,13 @@ ColourSpace colourOf(const heif_image_handle* handle, const heif_image* image)
     case heif_color_profile_type_prof:
     case heif_color_profile_type_rICC: {
         QByteArray icc(qsizetype(heif_image_handle_get_raw_color_profile_size(handle)), Qt::Uninitialized);
-        if (icc.isEmpty() || !isOk(heif_image_handle_get_raw_color_profile(handle, icc.data())))
+        if (icc.isEmpty() || !heifOk(heif_image_handle_get_raw_color_profile(handle, icc.data())))
             return {};
         return ColourSpace::fromIcc(std::move(icc));
     }
     case heif_color_profile_type_nclx: {
         heif_color_profile_nclx* raw = nullptr;
-        if (!isOk(heif_image_handle_get_nclx_color_profile(handle, &raw)) || !raw)
+        if (!heifOk(heif_image_handle_get_nclx_color_profile(handle, &raw)) || !raw)
             return {};
         const std::unique_ptr<heif_color_profile_nclx, NclxDeleter> nclx(raw);
         return colourOfNclx(*nclx);
@@ -85,7 +73,7 @@ ColourSpace colourOf(const heif_image_handle* handle, const heif_image* image)
     }
     heif_color_profile_nclx* raw = nullptr;
     if (!image || heif_image_get_color_profile_type(image) != heif_color_profile_type_nclx
-        || !isOk(heif_image_get_nclx_color_profile(image, &raw)) || !raw)
+        || !heifOk(heif_image_get_nclx_color_profile(image, &raw)) || !raw)
         return {};
     const std::unique_ptr<heif_color_profile_nclx, NclxDeleter> nclx(raw);
     return colourOfNclx(*nclx);
@@ -105,7 +93,7 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
         *byTiles = false;
     if (!heifCodedFramesFit({reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())}))
         return nullptr;
-    const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
+    const HeifContext context(heif_context_alloc());
     if (!context)
         return nullptr;
     // No side of an image, or of a tile of a grid, may pass this; libheif checks it while it parses.
@@ -113,12 +101,12 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
     const bool background = decodingInBackground();
     if (background)
         heif_context_set_max_decoding_threads(context.get(), 0);
-    if (!isOk(heif_context_read_from_memory_without_copy(context.get(), data.constData(), std::size_t(data.size()), nullptr)))
+    if (!heifOk(heif_context_read_from_memory_without_copy(context.get(), data.constData(), std::size_t(data.size()), nullptr)))
         return nullptr;
     heif_image_handle* rawHandle = nullptr;
-    if (!isOk(heif_context_get_primary_image_handle(context.get(), &rawHandle)) || !rawHandle)
+    if (!heifOk(heif_context_get_primary_image_handle(context.get(), &rawHandle)) || !rawHandle)
         return nullptr;
-    const std::unique_ptr<const heif_image_handle, HandleDeleter> handle(rawHandle);
+    const HeifHandle handle(rawHandle);
     // The size with its rotation applied: libheif turns the picture upright while it decodes.
     const QSize natural(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
     if (!fitsDecodeLimit(natural.width(), natural.height(), kDecodeBytesPerPixel)
@@ -142,7 +130,7 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
         }
     }
 
-    const std::unique_ptr<heif_decoding_options, OptionsDeleter> options(heif_decoding_options_alloc());
+    const HeifOptions options(heif_decoding_options_alloc());
     if (!options)
         return nullptr;
     options->ignore_transformations = 0;
@@ -151,11 +139,11 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
     const bool alphaPlane = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     const int pixelBytes = alphaPlane ? 4 : 3;
     heif_image* rawImage = nullptr;
-    if (!isOk(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+    if (!heifOk(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
                                 alphaPlane ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()))
         || !rawImage)
         return nullptr;
-    const std::unique_ptr<const heif_image, ImageDeleter> image(rawImage);
+    const HeifImage image(rawImage);
     const QSize size(heif_image_get_width(image.get(), heif_channel_interleaved),
                      heif_image_get_height(image.get(), heif_channel_interleaved));
     int stride = 0;

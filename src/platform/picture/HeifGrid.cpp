@@ -1,6 +1,7 @@
 #include "platform/picture/HeifGrid.h"
 
 #include "platform/picture/HeifBoxes.h"
+#include "platform/picture/HeifHandles.h"
 #include "platform/picture/HeifTileFile.h"
 #include "platform/picture/Limits.h"
 #include "platform/picture/Reduce.h"
@@ -145,20 +146,7 @@ std::optional<Plan> planOf(const Container& container, Span file)
     return plan;
 }
 
-struct ContextDeleter {
-    void operator()(heif_context* context) const { heif_context_free(context); }
-};
-struct HandleDeleter {
-    void operator()(const heif_image_handle* handle) const { heif_image_handle_release(handle); }
-};
-struct ImageDeleter {
-    void operator()(const heif_image* image) const { heif_image_release(image); }
-};
-struct OptionsDeleter {
-    void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
-};
 
-bool isOk(const heif_error& error) { return error.code == heif_error_Ok; }
 
 // Decodes one tile as libheif decodes a grid's tile: to planar 8-bit RGB with the tile's own
 // colour description, then copies the part inside the output into the row's band (interleaved
@@ -171,22 +159,22 @@ Outcome decodeTile(const Plan& plan, const Container& container, Span file, std:
     if (!coded)
         return Outcome::Failed;
     const QByteArray tileFile = heifTileFile(item.type, container.propertiesOf(item), *coded);
-    const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
+    const HeifContext context(heif_context_alloc());
     if (tileFile.isEmpty() || !context)
         return Outcome::Failed;
     heif_context_set_maximum_image_size_limit(context.get(), kMaxHeifSide);
     heif_context_set_max_decoding_threads(context.get(), 0);
     heif_image_handle* rawHandle = nullptr;
-    if (!isOk(heif_context_read_from_memory_without_copy(context.get(), tileFile.constData(), std::size_t(tileFile.size()), nullptr))
-        || !isOk(heif_context_get_primary_image_handle(context.get(), &rawHandle)) || !rawHandle)
+    if (!heifOk(heif_context_read_from_memory_without_copy(context.get(), tileFile.constData(), std::size_t(tileFile.size()), nullptr))
+        || !heifOk(heif_context_get_primary_image_handle(context.get(), &rawHandle)) || !rawHandle)
         return Outcome::Failed;
-    const std::unique_ptr<const heif_image_handle, HandleDeleter> handle(rawHandle);
-    const std::unique_ptr<heif_decoding_options, OptionsDeleter> options(heif_decoding_options_alloc());
+    const HeifHandle handle(rawHandle);
+    const HeifOptions options(heif_decoding_options_alloc());
     heif_image* rawImage = nullptr;
-    if (!options || !isOk(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_444, options.get()))
+    if (!options || !heifOk(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_444, options.get()))
         || !rawImage)
         return Outcome::Failed;
-    const std::unique_ptr<const heif_image, ImageDeleter> image(rawImage);
+    const HeifImage image(rawImage);
     const heif_channel channels[] = {heif_channel_R, heif_channel_G, heif_channel_B};
     const std::uint8_t* planes[3] = {};
     int strides[3] = {};

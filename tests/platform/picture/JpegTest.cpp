@@ -108,9 +108,9 @@ QByteArray ycckJpeg(int width, int height, QColor colour)
     return bytes;
 }
 
-// A CMYK JPEG of one ink mix throughout (0 to 255 each), with an ICC profile, written as Adobe's
-// applications write it (inverted values, Adobe marker) or plain (ink values, no marker).
-QByteArray cmykJpegWithProfile(const std::array<int, 4>& inks, bool adobe, const QByteArray& icc)
+// A 16 x 16 JPEG whose every pixel is `pixel` (one byte per component), with an ICC profile.
+QByteArray oneColourJpegWithProfile(J_COLOR_SPACE space, const std::vector<unsigned char>& pixel, bool adobe,
+                                    const QByteArray& icc)
 {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
@@ -121,17 +121,17 @@ QByteArray cmykJpegWithProfile(const std::array<int, 4>& inks, bool adobe, const
     jpeg_mem_dest(&cinfo, &buffer, &size);
     cinfo.image_width = 16;
     cinfo.image_height = 16;
-    cinfo.input_components = 4;
-    cinfo.in_color_space = JCS_CMYK;
+    cinfo.input_components = int(pixel.size());
+    cinfo.in_color_space = space;
     jpeg_set_defaults(&cinfo);
-    jpeg_set_colorspace(&cinfo, JCS_CMYK);
+    jpeg_set_colorspace(&cinfo, space);
     cinfo.write_Adobe_marker = adobe ? TRUE : FALSE;
     jpeg_set_quality(&cinfo, 100, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     jpeg_write_icc_profile(&cinfo, reinterpret_cast<const JOCTET*>(icc.constData()), unsigned(icc.size()));
-    std::vector<unsigned char> row(16 * 4);
-    for (std::size_t i = 0; i < row.size(); ++i)
-        row[i] = static_cast<unsigned char>(adobe ? 255 - inks[i % 4] : inks[i % 4]);
+    std::vector<unsigned char> row;
+    for (int x = 0; x < 16; ++x)
+        row.insert(row.end(), pixel.begin(), pixel.end());
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
@@ -143,34 +143,20 @@ QByteArray cmykJpegWithProfile(const std::array<int, 4>& inks, bool adobe, const
     return bytes;
 }
 
-// A grey JPEG of one value throughout, with an ICC profile, as scanners and editors write them.
+// A CMYK JPEG of one ink mix throughout (0 to 255 each), written as Adobe's applications write
+// it (inverted values, Adobe marker) or plain (ink values, no marker).
+QByteArray cmykJpegWithProfile(const std::array<int, 4>& inks, bool adobe, const QByteArray& icc)
+{
+    std::vector<unsigned char> pixel;
+    for (const int ink : inks)
+        pixel.push_back(static_cast<unsigned char>(adobe ? 255 - ink : ink));
+    return oneColourJpegWithProfile(JCS_CMYK, pixel, adobe, icc);
+}
+
+// A grey JPEG of one value throughout, as scanners and editors write them.
 QByteArray greyJpegWithProfile(int value, const QByteArray& icc)
 {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = 16;
-    cinfo.image_height = 16;
-    cinfo.input_components = 1;
-    cinfo.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    jpeg_write_icc_profile(&cinfo, reinterpret_cast<const JOCTET*>(icc.constData()), unsigned(icc.size()));
-    std::vector<unsigned char> row(16, static_cast<unsigned char>(value));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    std::free(buffer);
-    return bytes;
+    return oneColourJpegWithProfile(JCS_GRAYSCALE, {static_cast<unsigned char>(value)}, false, icc);
 }
 
 struct Corners {
