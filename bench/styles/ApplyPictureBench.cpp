@@ -157,36 +157,39 @@ void codecFloor(const QString& kind)
     benchmark::DoNotOptimize(whole.constBits());
 }
 
-void entropyFloor()
-{
-    const QByteArray& data = photoBytes();
+// The photo's header read, and the DCT scale its preview's device pixels need.
+struct PhotoAtPreviewScale {
     sdv_jpeg* jpeg = sdv_jpeg_create(platform::picture::kMaxProgressiveScans, 0);
     sdv_jpeg_header header{};
-    sdv_jpeg_read_header(jpeg, reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size()),
-                         &header);
-    const QSize stored(header.width, header.height);
-    const int scale = platform::picture::jpegScaleFor(stored, previewPixels(stored));
-    std::vector<unsigned char> row(std::size_t(header.width) * 4);
-    benchmark::DoNotOptimize(sdv_jpeg_skip_to_last_row(jpeg, scale, row.data()));
-    sdv_jpeg_destroy(jpeg);
+    int scale = 8;
+
+    PhotoAtPreviewScale()
+    {
+        const QByteArray& data = photoBytes();
+        sdv_jpeg_read_header(jpeg, reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size()),
+                             &header);
+        const QSize stored(header.width, header.height);
+        scale = platform::picture::jpegScaleFor(stored, previewPixels(stored));
+    }
+    ~PhotoAtPreviewScale() { sdv_jpeg_destroy(jpeg); }
+};
+
+void entropyFloor()
+{
+    PhotoAtPreviewScale photo;
+    std::vector<unsigned char> row(std::size_t(photo.header.width) * 4);
+    benchmark::DoNotOptimize(sdv_jpeg_skip_to_last_row(photo.jpeg, photo.scale, row.data()));
 }
 
 // (c) libjpeg's whole decode at the DCT scale for the preview's device pixels: the least any
 // loader must do to have the picture at the size it is shown.
 void scaledDecode()
 {
-    const QByteArray& data = photoBytes();
-    sdv_jpeg* jpeg = sdv_jpeg_create(platform::picture::kMaxProgressiveScans, 0);
-    sdv_jpeg_header header{};
-    sdv_jpeg_read_header(jpeg, reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size()),
-                         &header);
-    const QSize stored(header.width, header.height);
-    const int scale = platform::picture::jpegScaleFor(stored, previewPixels(stored));
+    PhotoAtPreviewScale photo;
     int width = 0, height = 0;
-    sdv_jpeg_output_size(jpeg, scale, &width, &height);
+    sdv_jpeg_output_size(photo.jpeg, photo.scale, &width, &height);
     std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 4);
-    benchmark::DoNotOptimize(sdv_jpeg_decode(jpeg, scale, pixels.data(), std::size_t(width) * 4));
-    sdv_jpeg_destroy(jpeg);
+    benchmark::DoNotOptimize(sdv_jpeg_decode(photo.jpeg, photo.scale, pixels.data(), std::size_t(width) * 4));
 }
 
 void decodeAtScale(benchmark::State& state)
@@ -198,6 +201,10 @@ void decodeAtScale(benchmark::State& state)
 void applyPhoto(benchmark::State& state)
 {
     const QString path = photoFile();
+    // One load first, untimed: the first ones also pay for the windows' first paint at this
+    // size and for fresh memory (at scale 2 about four times a later load), and with a few
+    // iterations they swung the figure between 1.2 and 3 times the floor.
+    applyOnce(path);
     for (auto _ : state)
         applyOnce(path);
 }
