@@ -189,14 +189,16 @@ void Panel::setFontSpec(const Font& font)
 {
     if (font == font_)
         return;
+    const bool colourOnly = onlyColourDiffers(font, font_);
     // A caption not on screen needs no repainting, nor the measuring of its old font.
     const QRect before = client_->isVisible() ? captionRect() : QRect();
     font_ = font;
-    notifyFontFollowers(client_);
+    notifyFontFollowers(client_, colourOnly);
     // Only the caption shows the font: repainting just where it was and where it is
-    // now keeps a recoloured tile with a picture cheap.
+    // now keeps a recoloured tile with a picture cheap. A new colour alone (each tick of
+    // the victory flight) leaves the caption where it was.
     if (client_->isVisible())
-        client_->update(before.united(captionRect()));
+        client_->update(colourOnly ? before : before.united(captionRect()));
 }
 
 QRect Panel::captionRect() const
@@ -399,11 +401,12 @@ void Label::setColor(TColor color)
     update();
 }
 
-void Label::parentFontChanged()
+void Label::parentFontChanged(bool colourOnly)
 {
     if (!parentFont_)
         return;
-    adjustSize();
+    if (!colourOnly)
+        adjustSize();
     update();
 }
 
@@ -451,11 +454,18 @@ void Label::paintEvent(QPaintEvent*)
 }
 
 
-void notifyFontFollowers(QWidget* holder)
+void notifyFontFollowers(QWidget* holder, bool colourOnly)
 {
     for (QObject* child : holder->children())
         if (auto* label = dynamic_cast<Label*>(child))
-            label->parentFontChanged();
+            label->parentFontChanged(colourOnly);
+}
+
+bool onlyColourDiffers(const Font& a, const Font& b)
+{
+    Font recoloured = a;
+    recoloured.Color = b.Color;
+    return recoloured == b;
 }
 
 // ---- Bevel -----------------------------------------------------------------

@@ -175,8 +175,9 @@ public:
     void setTransparent(bool on);
     void setColor(TColor color);
 
-    // Called by the holder when its font changed.
-    void parentFontChanged();
+    // Called by the holder when its font changed; a change of colour alone leaves the
+    // label's size as it is.
+    void parentFontChanged(bool colourOnly = false);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -211,7 +212,11 @@ private:
     BevelCut cut_;
 };
 
-// Tells every label that follows `holder`'s font that it changed.
-void notifyFontFollowers(QWidget* holder);
+// Tells every label that follows `holder`'s font that it changed (only its colour, when
+// `colourOnly`).
+void notifyFontFollowers(QWidget* holder, bool colourOnly = false);
+
+// Whether two fonts differ in their colour alone, so that text in them takes the same room.
+bool onlyColourDiffers(const Font& a, const Font& b);
 
 } // namespace platform

@@ -174,9 +174,11 @@ QMargins Form::frameExtents() const { return placement_->frameExtents(); }
 
 void Form::setFontSpec(const Font& font)
 {
+    const bool colourOnly = onlyColourDiffers(font, font_);
     font_ = font;
-    setFont(font.toQFont());
-    notifyFontFollowers(this);
+    if (!colourOnly)
+        setFont(font.toQFont());
+    notifyFontFollowers(this, colourOnly);
     update();
 }
 

@@ -28,12 +28,13 @@ private:
     const QImage& coverage(const QRect& rect, int flags, const QString& text, const QFont& font, qreal ratio);
 
     QImage mask_; // Alpha8 coverage, in device pixels
+    QRect inked_; // the part of mask_ with any coverage
     QString text_;
     QFont font_;
     QSize size_;
     int flags_ = 0;
     qreal ratio_ = 0;
-    QImage coloured_; // the last colouring, reused while colour and mask stay
+    QImage coloured_; // the last colouring of inked_, reused while colour and mask stay
     QRgb colour_ = 0;
 };
 

@@ -98,6 +98,38 @@ TEST_F(Window, ALabelSizesItselfAndFollowsItsPanelsFont)
     EXPECT_EQ(label->size(), before);
 }
 
+// A new colour alone (each tick of the victory flight) keeps the label's size and has it
+// painted again with the window's next update.
+TEST_F(Window, ALabelRepaintsInItsPanelsNewColourAtTheSameSize)
+{
+    Font font;
+    font.Name = QStringLiteral("Arial");
+    font.Height = -30;
+    panel->setFontSpec(font);
+    auto* label = new Label(panel->client());
+    label->setCaption(QStringLiteral("8"));
+    label->show();
+    const QSize before = label->size();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    label->installEventFilter(&counter);
+    font.Color = TColor(0x0000FF);
+    panel->setFontSpec(font);
+    EXPECT_EQ(label->fontSpec(), font);
+    EXPECT_EQ(label->size(), before);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_EQ(counter.paints, 1);
+}
+
 // The clock's captions wait for the window to show before they measure their text,
 // whether made so or told so after; a caption changed while shown is measured at once.
 TEST(Labels, MeasuredWhenShownTakeTheirSizeOnFirstShowing)
