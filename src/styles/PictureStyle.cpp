@@ -48,7 +48,20 @@ bool usablePreviewSize(QSize size)
 QImage renderOnBackground(const platform::Picture& picture, QSize size)
 {
     const qreal ratio = platform::Screen::DevicePixelRatio();
-    QImage image(QSizeF(QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    const QSize pixels = QSizeF(QSizeF(size) * ratio).toSize();
+    // An opaque photo hides the background wholly: its scaling is the rendering, and no
+    // second image of the preview's size is filled and drawn into (at scale 2 each is
+    // 23 MB of fresh memory).
+    if (const QImage decoded = picture.decodedImage(); decoded.format() == QImage::Format_RGB32) {
+        QImage image = decoded.size() == pixels
+                         ? decoded
+                         : decoded.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (image.format() != QImage::Format_RGB32)
+            image = image.convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        return image;
+    }
+    QImage image(pixels, QImage::Format_RGB32);
     if (image.isNull())
         return {};
     image.fill(platform::toQColor(platform::clBtnFace));
