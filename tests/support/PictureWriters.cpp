@@ -232,6 +232,34 @@ QByteArray animatedWebp(const QImage& image)
     return ok ? fromWebPData(assembled) : QByteArray();
 }
 
+QByteArray animatedWebpPart(const QImage& frame, QSize canvas, QPoint at)
+{
+    QImage white(canvas, QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    const QByteArray first = webp(frame), second = webp(white);
+    WebPMux* mux = WebPMuxNew();
+    bool ok = WebPMuxSetCanvasSize(mux, canvas.width(), canvas.height()) == WEBP_MUX_OK;
+    WebPMuxAnimParams params{0xFFFFFFFFu, 0};
+    ok = ok && WebPMuxSetAnimationParams(mux, &params) == WEBP_MUX_OK;
+    const QPoint places[] = {at, QPoint(0, 0)};
+    const QByteArray* images[] = {&first, &second};
+    for (int i = 0; i < 2 && ok; ++i) {
+        WebPMuxFrameInfo info{};
+        info.bitstream = {reinterpret_cast<const uint8_t*>(images[i]->constData()), std::size_t(images[i]->size())};
+        info.x_offset = places[i].x();
+        info.y_offset = places[i].y();
+        info.duration = 100;
+        info.id = WEBP_CHUNK_ANMF;
+        info.dispose_method = WEBP_MUX_DISPOSE_NONE;
+        info.blend_method = WEBP_MUX_BLEND;
+        ok = WebPMuxPushFrame(mux, &info, 1) == WEBP_MUX_OK;
+    }
+    WebPData assembled{};
+    ok = ok && WebPMuxAssemble(mux, &assembled) == WEBP_MUX_OK;
+    WebPMuxDelete(mux);
+    return ok ? fromWebPData(assembled) : QByteArray();
+}
+
 QByteArray tiff(const QImage& image, const Extras& extras)
 {
     QTemporaryFile file;

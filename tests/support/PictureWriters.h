@@ -28,6 +28,9 @@ QByteArray withPngChunks(const QByteArray& png, const QList<QPair<QByteArray, QB
 QByteArray webp(const QImage& image, const Extras& extras = {}, bool lossless = true);
 // Two frames: image, then its colours inverted.
 QByteArray animatedWebp(const QImage& image);
+// An animation on a canvas of `canvas` whose first frame is `frame` at `at` (even
+// coordinates), followed by a whole-canvas frame of white.
+QByteArray animatedWebpPart(const QImage& frame, QSize canvas, QPoint at);
 QByteArray tiff(const QImage& image, const Extras& extras = {});
 // heic: HEVC (x265), else AV1 (aom) for avif.
 QByteArray heif(const QImage& image, bool heic, const Extras& extras = {}, const Nclx* nclx = nullptr);

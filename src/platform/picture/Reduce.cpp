@@ -61,6 +61,15 @@ void RowReducer::addRow(const std::uint8_t* row)
         flushBand();
 }
 
+void RowReducer::addTransparentRows(int count)
+{
+    for (; count > 0 && !image_.isNull() && rowsIn_ < height_; --count) {
+        ++rowsIn_;
+        if (++bandRows_ == factor_ || rowsIn_ == height_)
+            flushBand();
+    }
+}
+
 void RowReducer::flushBand()
 {
     auto* out = reinterpret_cast<QRgb*>(image_.scanLine((rowsIn_ - 1) / factor_));

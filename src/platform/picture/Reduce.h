@@ -29,6 +29,9 @@ public:
 
     // The next source row: stored.width() pixels of four bytes (three for Rgb).
     void addRow(const std::uint8_t* row);
+    // The next `count` source rows, wholly transparent: they add nothing to the sums, so
+    // only the bands they end are written.
+    void addTransparentRows(int count);
 
     // The result once every row went in: premultiplied ARGB, or RGB32 when every pixel was opaque.
     QImage take();

@@ -7,7 +7,10 @@
 #include <webp/decode.h>
 #include <webp/demux.h>
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace platform::picture {
 
@@ -16,8 +19,8 @@ namespace {
 struct DemuxDeleter {
     void operator()(WebPDemuxer* demux) const { WebPDemuxDelete(demux); }
 };
-struct AnimDecoderDeleter {
-    void operator()(WebPAnimDecoder* decoder) const { WebPAnimDecoderDelete(decoder); }
+struct IteratorRelease {
+    void operator()(WebPIterator* iterator) const { WebPDemuxReleaseIterator(iterator); }
 };
 
 QByteArray chunk(const WebPDemuxer* demux, const char fourcc[4])
@@ -64,22 +67,43 @@ QImage decodeStill(const WebPData& webp, const WebPBitstreamFeatures& features, 
     return status == VP8_STATUS_OK ? image : QImage();
 }
 
-// An animation's first frame as shown: the whole canvas, then averaged down.
-QImage decodeFirstFrame(const WebPData& webp, QSize canvas, int factor)
+// An animation's first frame as shown. libwebp starts an animation on a transparent canvas
+// and decodes the first frame straight into its place there, so only the frame is decoded:
+// the canvas around it goes into the averaging as transparent rows and columns, and no
+// whole canvas is ever held (a few hundred bytes can state a canvas of 16383 x 16383).
+QImage decodeFirstFrame(const WebPDemuxer* demux, QSize canvas, int factor)
 {
-    WebPAnimDecoderOptions options;
-    if (!WebPAnimDecoderOptionsInit(&options))
+    WebPIterator frame;
+    if (!WebPDemuxGetFrame(demux, 1, &frame))
         return {};
-    options.color_mode = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? MODE_BGRA : MODE_ARGB;
-    options.use_threads = 0;
-    const std::unique_ptr<WebPAnimDecoder, AnimDecoderDeleter> decoder(WebPAnimDecoderNew(&webp, &options));
-    uint8_t* pixels = nullptr;
-    int timestamp = 0;
-    if (!decoder || !WebPAnimDecoderGetNext(decoder.get(), &pixels, &timestamp) || !pixels)
+    const std::unique_ptr<WebPIterator, IteratorRelease> release(&frame);
+    if (frame.x_offset < 0 || frame.y_offset < 0 || frame.width <= 0 || frame.height <= 0
+        || frame.x_offset + frame.width > canvas.width() || frame.y_offset + frame.height > canvas.height())
         return {};
+    const std::size_t frameRow = std::size_t(frame.width) * 4;
+    std::vector<std::uint8_t> pixels(frameRow * std::size_t(frame.height));
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config))
+        return {};
+    // Straight alpha, as the animation decoder gives a canvas.
+    config.output.colorspace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? MODE_BGRA : MODE_ARGB;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = pixels.data();
+    config.output.u.RGBA.stride = int(frameRow);
+    config.output.u.RGBA.size = pixels.size();
+    const VP8StatusCode status = WebPDecode(frame.fragment.bytes, frame.fragment.size, &config);
+    WebPFreeDecBuffer(&config.output);
+    if (status != VP8_STATUS_OK || config.output.width != frame.width || config.output.height != frame.height)
+        return {};
+
     RowReducer reducer(canvas, factor, RowReducer::Order::Bgra, RowReducer::Alpha::Straight);
-    for (int y = 0; y < canvas.height() && reducer.isValid(); ++y)
-        reducer.addRow(pixels + std::size_t(y) * std::size_t(canvas.width()) * 4);
+    reducer.addTransparentRows(frame.y_offset);
+    std::vector<std::uint8_t> row(std::size_t(canvas.width()) * 4, 0);
+    for (int y = 0; y < frame.height && reducer.isValid(); ++y) {
+        std::memcpy(row.data() + std::size_t(frame.x_offset) * 4, pixels.data() + std::size_t(y) * frameRow, frameRow);
+        reducer.addRow(row.data());
+    }
+    reducer.addTransparentRows(canvas.height() - frame.y_offset - frame.height);
     return reducer.take();
 }
 
@@ -104,10 +128,7 @@ std::shared_ptr<const RasterContent> decodeWebp(const QByteArray& data, const Dr
     const int orientation = (flags & EXIF_FLAG) ? orientationOf(chunk(demux.get(), "EXIF")) : 1;
     const ColourSpace colour = (flags & ICCP_FLAG) ? ColourSpace::fromIcc(chunk(demux.get(), "ICCP")) : ColourSpace();
     const int factor = reductionFactor(stored, wantedStoredSize(stored, orientation, drawSize));
-    // An animation is drawn on a whole canvas, and libwebp keeps the one before beside it.
-    if (features.has_animation && 8LL * stored.width() * stored.height() + reducedBytes(stored, factor) > kMaxDecodeBytes)
-        return nullptr;
-    QImage image = features.has_animation ? decodeFirstFrame(webp, stored, factor)
+    QImage image = features.has_animation ? decodeFirstFrame(demux.get(), stored, factor)
                                           : decodeStill(webp, features, reducedSize(stored, factor));
     return finishRaster({std::move(image), stored, orientation, colour});
 }

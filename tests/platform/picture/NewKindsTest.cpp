@@ -196,6 +196,28 @@ TEST(PictureNewKinds, TransparencyIsKeptWholeAndReduced)
     }
 }
 
+// An animation whose first frame covers part of its canvas shows that frame in its place on
+// a transparent canvas, whole and reduced, as libwebp's animation decoder shows it.
+TEST(PictureNewKinds, AnAnimationsFirstFrameStandsInItsPlaceOnTheCanvas)
+{
+    const QImage frame = picture_test::quadrants(24, 16);
+    const QRect place(QPoint(40, 30), frame.size());
+    const QByteArray bytes = picture_writers::animatedWebpPart(frame, QSize(96, 64), place.topLeft());
+    ASSERT_FALSE(bytes.isEmpty());
+    for (const int factor : {1, 2}) {
+        SCOPED_TRACE(factor);
+        Picture picture;
+        ASSERT_TRUE(picture.loadFromData(bytes, "webp", [factor](QSize natural) { return natural / factor; }));
+        EXPECT_EQ(picture.size(), QSize(96, 64));
+        const QImage image = picture.decodedImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(96, 64) / factor);
+        const QRect shown(place.topLeft() / factor, place.size() / factor);
+        expectQuadrants(image.copy(shown), 0);
+        for (const QPoint outside : {QPoint(2, 2), QPoint(94, 62), QPoint(38, 40), QPoint(66, 40), QPoint(50, 28)})
+            EXPECT_EQ(qAlpha(image.pixel(outside / factor)), 0) << outside.x() << "," << outside.y();
+    }
+}
+
 TEST(PictureNewKinds, EveryOrientationIsTurnedUpright)
 {
     const QImage upright = picture_test::quadrants(64, 48);
