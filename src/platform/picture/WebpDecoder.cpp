@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace platform::picture {
@@ -80,17 +81,23 @@ QImage decodeFirstFrame(const WebPDemuxer* demux, QSize canvas, int factor)
     if (frame.x_offset < 0 || frame.y_offset < 0 || frame.width <= 0 || frame.height <= 0
         || frame.x_offset + frame.width > canvas.width() || frame.y_offset + frame.height > canvas.height())
         return {};
+    // The frame's pixels and the result are all the memory the picture takes.
     const std::size_t frameRow = std::size_t(frame.width) * 4;
-    std::vector<std::uint8_t> pixels(frameRow * std::size_t(frame.height));
+    const std::size_t frameBytes = frameRow * std::size_t(frame.height);
+    if (static_cast<long long>(frameBytes) + reducedBytes(canvas, factor) > kMaxDecodeBytes)
+        return {};
+    const std::unique_ptr<std::uint8_t[]> pixels(new (std::nothrow) std::uint8_t[frameBytes]);
+    if (!pixels)
+        return {};
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config))
         return {};
     // Straight alpha, as the animation decoder gives a canvas.
     config.output.colorspace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? MODE_BGRA : MODE_ARGB;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA.rgba = pixels.data();
+    config.output.u.RGBA.rgba = pixels.get();
     config.output.u.RGBA.stride = int(frameRow);
-    config.output.u.RGBA.size = pixels.size();
+    config.output.u.RGBA.size = frameBytes;
     const VP8StatusCode status = WebPDecode(frame.fragment.bytes, frame.fragment.size, &config);
     WebPFreeDecBuffer(&config.output);
     if (status != VP8_STATUS_OK || config.output.width != frame.width || config.output.height != frame.height)
@@ -100,7 +107,7 @@ QImage decodeFirstFrame(const WebPDemuxer* demux, QSize canvas, int factor)
     reducer.addTransparentRows(frame.y_offset);
     std::vector<std::uint8_t> row(std::size_t(canvas.width()) * 4, 0);
     for (int y = 0; y < frame.height && reducer.isValid(); ++y) {
-        std::memcpy(row.data() + std::size_t(frame.x_offset) * 4, pixels.data() + std::size_t(y) * frameRow, frameRow);
+        std::memcpy(row.data() + std::size_t(frame.x_offset) * 4, pixels.get() + std::size_t(y) * frameRow, frameRow);
         reducer.addRow(row.data());
     }
     reducer.addTransparentRows(canvas.height() - frame.y_offset - frame.height);
