@@ -52,12 +52,7 @@ QImage renderOnBackground(const platform::Picture& picture, QSize size)
     // An opaque photo hides the background wholly: its scaling is the rendering, and no
     // second image of the preview's size is filled and drawn into (at scale 2 each is
     // 23 MB of fresh memory).
-    if (const QImage decoded = picture.decodedImage(); decoded.format() == QImage::Format_RGB32) {
-        QImage image = decoded.size() == pixels
-                         ? decoded
-                         : decoded.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (image.format() != QImage::Format_RGB32)
-            image = image.convertToFormat(QImage::Format_RGB32);
+    if (QImage image = picture.opaqueRaster(pixels); !image.isNull()) {
         image.setDevicePixelRatio(ratio);
         return image;
     }

@@ -7,6 +7,11 @@
 
 namespace platform::picture {
 
+QImage RasterContent::scaledTo(QSize pixels) const
+{
+    return image_.size() == pixels ? image_ : image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void RasterContent::draw(QPainter& painter, const QRectF& target, const std::stop_token& /*stop*/) const
 {
     // One scaling of a picture already decoded: short enough to let run.
@@ -14,12 +19,7 @@ void RasterContent::draw(QPainter& painter, const QRectF& target, const std::sto
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (painter.transform().type() <= QTransform::TxTranslate && QRectF(whole) == target) {
-        // One area-averaging scale straight to the target pixels: sharper than the bilinear
-        // sampling of a scaled draw when the picture shrinks a lot.
-        painter.drawImage(whole.topLeft(), image_.size() == whole.size()
-                                               ? image_
-                                               : image_.scaled(whole.size(), Qt::IgnoreAspectRatio,
-                                                               Qt::SmoothTransformation));
+        painter.drawImage(whole.topLeft(), scaledTo(whole.size()));
     } else {
         painter.drawImage(target, image_);
     }

@@ -28,6 +28,9 @@ public:
     QSize naturalSize() const override { return natural_; }
     void draw(QPainter& painter, const QRectF& target, const std::stop_token& stop) const override;
     const QImage& image() const { return image_; }
+    // The image at exactly `pixels`: itself when it has that size, else one area-averaging
+    // scale, sharper than a scaled draw's bilinear sampling when the picture shrinks a lot.
+    QImage scaledTo(QSize pixels) const;
 
 private:
     QImage image_;

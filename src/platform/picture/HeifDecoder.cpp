@@ -24,7 +24,6 @@ struct NclxDeleter {
 // The decoder's planes (up to three bytes a pixel, 4:4:4) beside the four-byte RGBA it converts them to.
 constexpr long long kDecodeBytesPerPixel = 7;
 
-
 // The exponent of a transfer curve that is a plain power, 0 for sRGB's and those close to it.
 double gammaOf(heif_transfer_characteristics transfer)
 {

@@ -146,8 +146,6 @@ std::optional<Plan> planOf(const Container& container, Span file)
     return plan;
 }
 
-
-
 // Decodes one tile as libheif decodes a grid's tile: to planar 8-bit RGB with the tile's own
 // colour description, then copies the part inside the output into the row's band (interleaved
 // RGB, stored.width() wide) at column x0.

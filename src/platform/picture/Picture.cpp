@@ -124,4 +124,13 @@ QImage Picture::decodedImage() const
     return raster ? raster->image() : QImage();
 }
 
+QImage Picture::opaqueRaster(QSize pixels) const
+{
+    const auto* raster = dynamic_cast<const picture::RasterContent*>(content_.get());
+    if (!raster || raster->image().format() != QImage::Format_RGB32)
+        return {};
+    const QImage image = raster->scaledTo(pixels);
+    return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace platform

@@ -56,6 +56,10 @@ public:
     // The decoded raster, which may be smaller than the natural size; null for a metafile or an SVG.
     QImage decodedImage() const;
 
+    // An opaque raster stretched to exactly `pixels` (RGB32), as draw() would put it into a
+    // target of that size; null for a picture with transparency, a metafile or an SVG.
+    QImage opaqueRaster(QSize pixels) const;
+
 private:
     std::shared_ptr<const picture::Content> content_;
 };

@@ -216,6 +216,19 @@ TEST(PictureNewKinds, AnAnimationsFirstFrameStandsInItsPlaceOnTheCanvas)
         for (const QPoint outside : {QPoint(2, 2), QPoint(94, 62), QPoint(38, 40), QPoint(66, 40), QPoint(50, 28)})
             EXPECT_EQ(qAlpha(image.pixel(outside / factor)), 0) << outside.x() << "," << outside.y();
     }
+    // A quarter: the band of canvas rows 28 to 31 holds two empty rows and the frame's first
+    // two, so its pixels over the frame's red are red at half cover; the band below is whole.
+    Picture quarter;
+    ASSERT_TRUE(quarter.loadFromData(bytes, "webp", [](QSize natural) { return natural / 4; }));
+    const QImage image = quarter.decodedImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(24, 16));
+    const QColor edge = image.pixelColor(11, 7), inside = image.pixelColor(11, 8);
+    EXPECT_NEAR(edge.alpha(), 128, 1);
+    EXPECT_TRUE(picture_test::near(QColor(edge.red(), edge.green(), edge.blue()), Qt::red, 2))
+        << picture_test::describe(edge);
+    EXPECT_TRUE(picture_test::near(inside, Qt::red, 0)) << picture_test::describe(inside);
+    EXPECT_EQ(inside.alpha(), 255);
+    EXPECT_EQ(image.pixelColor(11, 6).alpha(), 0);
 }
 
 TEST(PictureNewKinds, EveryOrientationIsTurnedUpright)
