@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-l10n-tools libx11-dev libxext-dev libcanberra-dev libfontconfig-dev
   qt6-translations-l10n sound-theme-freedesktop
   libjpeg62-turbo-dev libjpeg-turbo-progs libuemf-dev libsqlite3-dev
-  libpng-dev libwebp-dev libtiff-dev libheif-dev libjxl-dev liblcms2-dev zlib1g-dev qt6-svg-dev
+  libpng-dev libwebp-dev libtiff-dev libheif-dev libde265-dev libdav1d-dev libjxl-dev liblcms2-dev zlib1g-dev qt6-svg-dev
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev

@@ -307,6 +307,8 @@ QByteArray heif(const QImage& image, bool heic, const Extras& extras, const Nclx
         else
             heif_encoder_set_parameter_integer(encoder, "speed", 9);
     }
+    if (extras.fullChroma)
+        heif_encoder_set_parameter_string(encoder, "chroma", "444");
     // A translucent picture keeps its alpha, which libheif writes as an auxiliary image.
     const bool alpha = image.hasAlphaChannel();
     heif_image* picture = nullptr;
@@ -326,8 +328,8 @@ QByteArray heif(const QImage& image, bool heic, const Extras& extras, const Nclx
         description = heif_nclx_color_profile_alloc();
         heif_nclx_color_profile_set_color_primaries(description, uint16_t(nclx->primaries));
         heif_nclx_color_profile_set_transfer_characteristics(description, uint16_t(nclx->transfer));
-        heif_nclx_color_profile_set_matrix_coefficients(description, 6);
-        description->full_range_flag = 1;
+        heif_nclx_color_profile_set_matrix_coefficients(description, uint16_t(nclx->matrix));
+        description->full_range_flag = nclx->fullRange ? 1 : 0;
         heif_image_set_nclx_color_profile(picture, description);
     }
     heif_encoding_options* options = heif_encoding_options_alloc();

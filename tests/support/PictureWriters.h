@@ -14,12 +14,15 @@ struct Extras {
     QByteArray icc;      // an ICC profile to embed
     int orientation = 1; // EXIF orientation 1..8: the pixels given are the stored ones
     bool quick = false;  // the encoder's fastest settings, for the benchmarks' large photos
+    bool fullChroma = false; // HEIF: chroma at full resolution (4:4:4), not halved both ways (4:2:0)
 };
 
-// HEIF's nclx description: primaries and transfer codes of ITU-T H.273.
+// HEIF's nclx description: primaries, transfer and matrix codes of ITU-T H.273, and the range.
 struct Nclx {
     int primaries = 1;
     int transfer = 13;
+    int matrix = 6;
+    bool fullRange = true;
 };
 
 QByteArray png(const QImage& image, const Extras& extras = {});

@@ -1,6 +1,8 @@
 #include "platform/picture/Decoders.h"
 
+#include "platform/picture/HeifCodedImage.h"
 #include "platform/picture/HeifCodedSize.h"
+#include "platform/picture/HeifColour.h"
 #include "platform/picture/HeifDecoder.h"
 #include "platform/picture/HeifGrid.h"
 #include "platform/picture/HeifHandles.h"
@@ -17,79 +19,32 @@ namespace platform::picture {
 
 namespace {
 
-struct NclxDeleter {
-    void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
-};
-
 // The decoder's planes (up to three bytes a pixel, 4:4:4) beside the four-byte RGBA it converts them to.
 constexpr long long kDecodeBytesPerPixel = 7;
 
-// The exponent of a transfer curve that is a plain power, 0 for sRGB's and those close to it.
-double gammaOf(heif_transfer_characteristics transfer)
+// The picture's colours, with those the stream carries as libheif gives them with its image.
+ColourSpace colourOfDecoded(const heif_image_handle* handle, const heif_image* image)
 {
-    switch (transfer) {
-    case heif_transfer_characteristic_linear: return 1.0;
-    case heif_transfer_characteristic_ITU_R_BT_470_6_System_M: return 2.2;
-    case heif_transfer_characteristic_ITU_R_BT_470_6_System_B_G: return 2.8;
-    default: return 0;
-    }
-}
-
-ColourSpace colourOfNclx(const heif_color_profile_nclx& nclx)
-{
-    const bool srgbPrimaries = nclx.color_primaries == heif_color_primaries_ITU_R_BT_709_5
-                               || nclx.color_primaries == heif_color_primaries_unspecified;
-    const double gamma = gammaOf(nclx.transfer_characteristics);
-    if (srgbPrimaries && gamma == 0)
-        return {};
-    return ColourSpace::fromPrimaries({nclx.color_primary_white_x, nclx.color_primary_white_y, nclx.color_primary_red_x,
-                                       nclx.color_primary_red_y, nclx.color_primary_green_x, nclx.color_primary_green_y,
-                                       nclx.color_primary_blue_x, nclx.color_primary_blue_y},
-                                      gamma);
-}
-
-// An ICC profile of the colr box, else its nclx description; else the one the coded stream
-// carries, which libheif gives with the decoded image (none for a grid's, which libheif pastes
-// into a new image).
-ColourSpace colourOf(const heif_image_handle* handle, const heif_image* image)
-{
-    switch (heif_image_handle_get_color_profile_type(handle)) {
-    case heif_color_profile_type_prof:
-    case heif_color_profile_type_rICC: {
-        QByteArray icc(qsizetype(heif_image_handle_get_raw_color_profile_size(handle)), Qt::Uninitialized);
-        if (icc.isEmpty() || !heifOk(heif_image_handle_get_raw_color_profile(handle, icc.data())))
-            return {};
-        return ColourSpace::fromIcc(std::move(icc));
-    }
-    case heif_color_profile_type_nclx: {
-        heif_color_profile_nclx* raw = nullptr;
-        if (!heifOk(heif_image_handle_get_nclx_color_profile(handle, &raw)) || !raw)
-            return {};
-        const std::unique_ptr<heif_color_profile_nclx, NclxDeleter> nclx(raw);
-        return colourOfNclx(*nclx);
-    }
-    default: break;
-    }
     heif_color_profile_nclx* raw = nullptr;
-    if (!image || heif_image_get_color_profile_type(image) != heif_color_profile_type_nclx
-        || !heifOk(heif_image_get_nclx_color_profile(image, &raw)) || !raw)
-        return {};
-    const std::unique_ptr<heif_color_profile_nclx, NclxDeleter> nclx(raw);
-    return colourOfNclx(*nclx);
+    if (heif_image_get_color_profile_type(image) != heif_color_profile_type_nclx
+        || !heifOk(heif_image_get_nclx_color_profile(image, &raw)))
+        raw = nullptr;
+    const HeifNclx stream(raw);
+    return heifColour(handle, stream.get());
 }
 
 } // namespace
 
 std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const DrawSizeFunction& drawSize)
 {
-    return decodeHeif(data, drawSize, HeifWay::TilesWherePossible);
+    return decodeHeif(data, drawSize, HeifWay::OursWherePossible);
 }
 
 std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const DrawSizeFunction& drawSize, HeifWay way,
-                                                bool* byTiles)
+                                                bool* ours)
 {
-    if (byTiles)
-        *byTiles = false;
+    if (ours)
+        *ours = false;
     if (!heifCodedFramesFit({reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())}))
         return nullptr;
     const HeifContext context(heif_context_alloc());
@@ -114,18 +69,21 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
                > kMaxDecodeBytes)
         return nullptr;
 
-    if (way == HeifWay::TilesWherePossible) {
+    if (way == HeifWay::OursWherePossible) {
+        const std::span<const std::uint8_t> file(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size()));
+        const int cores = std::max(int(std::thread::hardware_concurrency()), 1);
         // As many tiles at once as libheif decodes of a grid (four), and no more than the cores.
-        const int threads = background ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
-        HeifGridDecode grid = decodeHeifGrid({reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())},
-                                             handle.get(), drawSize, threads);
-        if (grid.outcome == HeifGridDecode::Outcome::Failed)
+        HeifOwnDecode own = decodeHeifGrid(file, handle.get(), drawSize, background ? 1 : std::min(cores, 4));
+        if (own.outcome == HeifOwnDecode::Outcome::Decoded)
+            own.decoded.colour = heifColour(handle.get(), nullptr);
+        else if (own.outcome == HeifOwnDecode::Outcome::Unsuitable)
+            own = decodeHeifCodedImage(file, handle.get(), drawSize, background ? 1 : cores);
+        if (own.outcome == HeifOwnDecode::Outcome::Failed)
             return nullptr;
-        if (grid.outcome == HeifGridDecode::Outcome::Decoded) {
-            if (byTiles)
-                *byTiles = true;
-            grid.decoded.colour = colourOf(handle.get(), nullptr);
-            return finishRaster(std::move(grid.decoded));
+        if (own.outcome == HeifOwnDecode::Outcome::Decoded) {
+            if (ours)
+                *ours = true;
+            return finishRaster(std::move(own.decoded));
         }
     }
 
@@ -159,7 +117,7 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
         return nullptr;
     for (int y = 0; y < size.height(); ++y)
         reducer.addRow(pixels + std::size_t(y) * std::size_t(stride));
-    return finishRaster({reducer.take(), size, 1, colourOf(handle.get(), image.get())});
+    return finishRaster({reducer.take(), size, 1, colourOfDecoded(handle.get(), image.get())});
 }
 
 } // namespace platform::picture

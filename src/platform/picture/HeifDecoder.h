@@ -1,6 +1,7 @@
 #pragma once
-// The HEIF decoder's two ways, for the tests that hold them to the same pixels: a grid picture
-// decoded tile by tile where it can be, else (and for every other picture) libheif's whole decode.
+// The HEIF decoder's two ways, for the tests that hold them to the same pixels: our own where it
+// can give the same (a grid tile by tile, one coded image straight from its decoder), else
+// libheif's whole decode.
 #include "platform/picture/Content.h"
 #include "platform/picture/Decoding.h"
 
@@ -10,10 +11,10 @@
 
 namespace platform::picture {
 
-enum class HeifWay { TilesWherePossible, Whole };
+enum class HeifWay { OursWherePossible, Whole };
 
-// As decodeHeif; byTiles, when given, is set to whether the picture was decoded tile by tile.
+// As decodeHeif; ours, when given, is set to whether our own way decoded the picture.
 std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const DrawSizeFunction& drawSize, HeifWay way,
-                                                bool* byTiles = nullptr);
+                                                bool* ours = nullptr);
 
 } // namespace platform::picture

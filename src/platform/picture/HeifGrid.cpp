@@ -3,6 +3,7 @@
 #include "platform/picture/HeifBoxes.h"
 #include "platform/picture/HeifHandles.h"
 #include "platform/picture/HeifTileFile.h"
+#include "platform/picture/HeifTurn.h"
 #include "platform/picture/Limits.h"
 #include "platform/picture/Reduce.h"
 
@@ -22,7 +23,7 @@ namespace platform::picture {
 namespace {
 
 using namespace heif_boxes;
-using Outcome = HeifGridDecode::Outcome;
+using Outcome = HeifOwnDecode::Outcome;
 
 // What the container says of a grid whose tiles alone give the whole picture.
 struct Plan {
@@ -34,29 +35,6 @@ struct Plan {
     std::vector<std::uint32_t> tiles; // row by row
     int orientation = 1;              // the grid's rotation and mirroring as an EXIF orientation
     int pixiBits = 0;                 // the grid's stated bits per channel; 0 when it states none
-};
-
-// The grid's rotations and mirrorings, applied in the order they are listed, as a turn of k
-// quarters clockwise after an optional left-right mirroring.
-class Turn {
-public:
-    // irot: quarters anticlockwise.
-    void rotate(int quarters) { k_ = (k_ + 4 - quarters % 4) % 4; }
-    // libheif's imir: axis 1 mirrors left to right, axis 0 top to bottom.
-    void mirror(bool leftRight)
-    {
-        k_ = leftRight ? (4 - k_) % 4 : (6 - k_) % 4;
-        mirrored_ = !mirrored_;
-    }
-    int orientation() const
-    {
-        static constexpr int plain[] = {1, 6, 3, 8}, mirrored[] = {2, 7, 4, 5};
-        return mirrored_ ? mirrored[k_] : plain[k_];
-    }
-
-private:
-    int k_ = 0;
-    bool mirrored_ = false;
 };
 
 std::optional<QSize> statedSize(const Box& ispe)
@@ -93,7 +71,7 @@ std::optional<Plan> planOf(const Container& container, Span file)
         return std::nullopt;
     plan.stored = QSize(int(width), int(height));
 
-    Turn turn;
+    HeifTurn turn;
     for (const Box* property : container.propertiesOf(grid->second)) {
         const bool transformation = property->type == fourCc("irot") || property->type == fourCc("imir");
         if (property->type == fourCc("clap") || (transformation && property->body.empty()))
@@ -236,10 +214,10 @@ Outcome decodeRow(const Plan& plan, const Container& container, Span file, int r
 
 } // namespace
 
-HeifGridDecode decodeHeifGrid(std::span<const std::uint8_t> file, const heif_image_handle* primary,
-                              const DrawSizeFunction& drawSize, int threads)
+HeifOwnDecode decodeHeifGrid(std::span<const std::uint8_t> file, const heif_image_handle* primary,
+                             const DrawSizeFunction& drawSize, int threads)
 {
-    HeifGridDecode result;
+    HeifOwnDecode result;
     const auto container = readContainer(file);
     const auto plan = container ? planOf(*container, file) : std::nullopt;
     if (!plan || heif_image_handle_has_alpha_channel(primary))

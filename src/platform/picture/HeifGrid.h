@@ -3,7 +3,7 @@
 // one row of tiles at a time and reduced as the rows come, so that only that row and the small
 // result are ever held, where libheif would paste every tile into one whole-size image first.
 // It gives exactly what libheif's whole decode gives, or leaves the picture to that decode.
-#include "platform/picture/Decoding.h"
+#include "platform/picture/HeifOwnDecode.h"
 
 #include <cstdint>
 #include <span>
@@ -12,18 +12,9 @@ struct heif_image_handle;
 
 namespace platform::picture {
 
-struct HeifGridDecode {
-    enum class Outcome {
-        Decoded,   // decoded holds the reduced picture, in its stored axes, with its orientation
-        Failed,    // a tile is damaged: a load failure
-        Unsuitable // not a grid, or one the tiles alone cannot give exactly: decode it whole
-    };
-    Outcome outcome = Outcome::Unsuitable;
-    Decoded decoded; // without its colour, which is the grid handle's
-};
-
+// Decoded gives the picture without its colour, which is the grid handle's.
 // primary: libheif's handle of the file's primary item. threads: tiles decoded at once.
-HeifGridDecode decodeHeifGrid(std::span<const std::uint8_t> file, const heif_image_handle* primary,
-                              const DrawSizeFunction& drawSize, int threads);
+HeifOwnDecode decodeHeifGrid(std::span<const std::uint8_t> file, const heif_image_handle* primary,
+                             const DrawSizeFunction& drawSize, int threads);
 
 } // namespace platform::picture

@@ -15,6 +15,9 @@ struct HeifHandleDeleter {
 struct HeifImageDeleter {
     void operator()(const heif_image* image) const { heif_image_release(image); }
 };
+struct NclxDeleter {
+    void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
+};
 struct HeifOptionsDeleter {
     void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
 };
@@ -23,6 +26,7 @@ using HeifContext = std::unique_ptr<heif_context, HeifContextDeleter>;
 using HeifHandle = std::unique_ptr<const heif_image_handle, HeifHandleDeleter>;
 using HeifImage = std::unique_ptr<const heif_image, HeifImageDeleter>;
 using HeifOptions = std::unique_ptr<heif_decoding_options, HeifOptionsDeleter>;
+using HeifNclx = std::unique_ptr<heif_color_profile_nclx, NclxDeleter>;
 
 inline bool heifOk(const heif_error& error) { return error.code == heif_error_Ok; }
 

@@ -32,10 +32,10 @@ QImage gradient(int width, int height)
     return image;
 }
 
-QImage decoded(const QByteArray& bytes, HeifWay way, QSize drawn, bool* byTiles = nullptr)
+QImage decoded(const QByteArray& bytes, HeifWay way, QSize drawn, bool* ours = nullptr)
 {
     const auto content = platform::picture::decodeHeif(bytes, [drawn](QSize natural) { return drawn.isEmpty() ? natural : drawn; },
-                                                       way, byTiles);
+                                                       way, ours);
     return content ? content->image().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
@@ -90,11 +90,11 @@ TEST(HeifGrid, TilesGiveTheSamePixelsAsTheWholeDecode)
         grid.colourOnTiles = c.colourOnTiles;
         const QByteArray bytes = picture_writers::heifGrid(gradient(c.size.width(), c.size.height()), c.heic, extras, c.nclx, grid);
         ASSERT_FALSE(bytes.isEmpty());
-        bool byTiles = false;
-        const QImage tiles = decoded(bytes, HeifWay::TilesWherePossible, c.drawn, &byTiles);
+        bool ours = false;
+        const QImage tiles = decoded(bytes, HeifWay::OursWherePossible, c.drawn, &ours);
         const QImage whole = decoded(bytes, HeifWay::Whole, c.drawn);
         ASSERT_FALSE(whole.isNull());
-        EXPECT_TRUE(byTiles) << "decoded whole";
+        EXPECT_TRUE(ours) << "decoded whole";
         EXPECT_EQ(difference(tiles, whole), "");
     }
 }

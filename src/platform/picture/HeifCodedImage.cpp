@@ -1,0 +1,143 @@
+#include "platform/picture/HeifCodedImage.h"
+
+#include "platform/picture/HeifBoxes.h"
+#include "platform/picture/HeifColour.h"
+#include "platform/picture/HeifHandles.h"
+#include "platform/picture/HeifStreamDecoders.h"
+#include "platform/picture/HeifTurn.h"
+#include "platform/picture/Limits.h"
+#include "platform/picture/Reduce.h"
+#include "platform/picture/YcbcrRows.h"
+
+#include <new>
+#include <optional>
+#include <vector>
+
+namespace platform::picture {
+
+namespace {
+
+using namespace heif_boxes;
+using Outcome = HeifOwnDecode::Outcome;
+
+// What the container says of a primary item that is one coded image libheif would only decode
+// and turn: no crop, no alpha or depth beside it, 8 bits a sample where it says.
+struct Plan {
+    const Item* item = nullptr;
+    const Box* config = nullptr; // hvcC or av1C
+    QSize stated;                // ispe's
+    int orientation = 1;
+};
+
+std::optional<Plan> planOf(const Container& container)
+{
+    if (!container.linksRead)
+        return std::nullopt;
+    const auto primary = container.items.find(container.primary);
+    if (primary == container.items.end() || container.referencedBy(container.primary, fourCc("auxl")))
+        return std::nullopt;
+    const Item& item = primary->second;
+    const bool hevc = item.type == fourCc("hvc1");
+    if (!hevc && item.type != fourCc("av01"))
+        return std::nullopt;
+    Plan plan;
+    plan.item = &item;
+    HeifTurn turn;
+    for (const Box* property : container.propertiesOf(item)) {
+        const bool transformation = property->type == fourCc("irot") || property->type == fourCc("imir");
+        if (property->type == fourCc("clap") || (transformation && property->body.empty()))
+            return std::nullopt;
+        if (property->type == fourCc("irot"))
+            turn.rotate(property->body[0] & 3);
+        else if (property->type == fourCc("imir"))
+            turn.mirror((property->body[0] & 1) != 0);
+        else if (property->type == fourCc("ispe")) {
+            ByteReader ispe(property->body);
+            ispe.skip(4);
+            const auto width = ispe.read(4), height = ispe.read(4);
+            if (!ispe.ok() || width > std::uint64_t(kMaxHeifSide) || height > std::uint64_t(kMaxHeifSide))
+                return std::nullopt;
+            plan.stated = QSize(int(width), int(height));
+        } else if (property->type == fourCc(hevc ? "hvcC" : "av1C")) {
+            if (plan.config)
+                return std::nullopt;
+            plan.config = property;
+        } else if (property->type == fourCc("pixi")) {
+            ByteReader pixi(property->body);
+            pixi.skip(4);
+            const auto channels = pixi.read(1);
+            for (std::uint64_t c = 0; c < channels && pixi.ok(); ++c)
+                if (pixi.read(1) != 8)
+                    return std::nullopt;
+            if (!pixi.ok())
+                return std::nullopt;
+        }
+    }
+    if (!plan.config || plan.stated.isEmpty())
+        return std::nullopt;
+    plan.orientation = turn.orientation();
+    return plan;
+}
+
+} // namespace
+
+HeifOwnDecode decodeHeifCodedImage(std::span<const std::uint8_t> file, const heif_image_handle* primary,
+                                   const DrawSizeFunction& drawSize, int threads)
+{
+    HeifOwnDecode result;
+    const auto container = readContainer(file);
+    const auto plan = container ? planOf(*container) : std::nullopt;
+    if (!plan || heif_image_handle_has_alpha_channel(primary))
+        return result;
+    const auto coded = itemData(*plan->item, file, container->idat);
+    if (!coded) {
+        result.outcome = Outcome::Failed;
+        return result;
+    }
+    const std::optional<HeifMatrix> stated = heifStatedMatrix(primary);
+
+    const auto reduce = [&](const CodedFrame& frame) {
+        const QSize stored(frame.width, frame.height);
+        // A frame of another size than stated: libheif has its own ways with that. (libheif's
+        // own encoder states a quarter-turned HEVC picture's size turned, hence either.)
+        if (stored != plan->stated && stored != plan->stated.transposed())
+            return StreamOutcome::Unsuitable;
+        // The container's matrix first, then the stream's; libheif's default without either.
+        const HeifMatrix matrix = stated ? *stated : frame.matrix >= 0 ? HeifMatrix{frame.matrix, frame.fullRange} : HeifMatrix{};
+        const std::optional<YcbcrRows> rows = YcbcrRows::make(matrix.code, matrix.fullRange);
+        if (!rows)
+            return StreamOutcome::Unsuitable;
+        const int factor = reductionFactor(stored, wantedStoredSize(stored, plan->orientation, drawSize));
+        RowReducer reducer(stored, factor, RowReducer::Order::Rgb, RowReducer::Alpha::Straight);
+        std::vector<std::uint8_t> rgb;
+        try {
+            rgb.resize(std::size_t(stored.width()) * 3);
+        } catch (const std::bad_alloc&) {
+            return StreamOutcome::Failed;
+        }
+        if (!reducer.isValid())
+            return StreamOutcome::Failed;
+        const bool mono = !frame.planes[1];
+        for (int y = 0; y < stored.height(); ++y) {
+            const std::size_t chromaRow = std::size_t(y >> frame.chromaShiftY);
+            rows->convert(frame.planes[0] + std::size_t(y) * std::size_t(frame.strides[0]),
+                          mono ? nullptr : frame.planes[1] + chromaRow * std::size_t(frame.strides[1]),
+                          mono ? nullptr : frame.planes[2] + chromaRow * std::size_t(frame.strides[2]), stored.width(),
+                          frame.chromaShiftX, rgb.data());
+            reducer.addRow(rgb.data());
+        }
+        // libheif describes the colours by the container alone: the primaries and transfer an AV1
+        // stream states are not taken, though its matrix is.
+        result.decoded = {reducer.take(), stored, plan->orientation, heifColour(primary, nullptr)};
+        return StreamOutcome::Decoded;
+    };
+
+    const StreamOutcome outcome = plan->item->type == fourCc("hvc1") ? decodeHevcStream(*plan->config, *coded, threads, reduce)
+                                                                     : decodeAv1Stream(*plan->config, *coded, threads, reduce);
+    result.outcome = outcome == StreamOutcome::Decoded ? Outcome::Decoded
+                     : outcome == StreamOutcome::Failed ? Outcome::Failed
+                                                         : Outcome::Unsuitable;
+    return result;
+}
+
+} // namespace platform::picture
