@@ -153,6 +153,10 @@ def newer_kinds():
         write('tif', 'turned-icc.tif', 'tiff', 17, 9, '5', 'icc')
         write('heic', 'plain.heic', 'heic', 24, 16)
         write('heic', 'turned-icc.heic', 'heic', 17, 9, '6', 'icc')
+        # libheif writes a picture under 64 x 64 as a grid of one padded tile: these two are
+        # single coded images, which go to libde265 straight.
+        write('heic', 'single.heic', 'heic', 64, 64)
+        write('heic', 'single-transposed.heic', 'heic', 80, 64, '5')
         # A grid of 16 x 16 tiles, the last column and row partial, turned: the tile-by-tile path.
         write('heic', 'grid-turned.heic', 'heic-grid', 40, 24, '6')
         write('avif', 'plain.avif', 'avif', 24, 16)

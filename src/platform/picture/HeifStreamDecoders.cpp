@@ -157,6 +157,8 @@ StreamOutcome decodeAv1Stream(const heif_boxes::Box& av1C, const std::vector<std
     settings.n_threads = std::max(threads, 0);
     settings.max_frame_delay = 1;
     settings.frame_size_limit = unsigned(std::min<std::int64_t>(kMaxDecodeBytes / 2, UINT_MAX));
+    // A damaged file is a load failure like any other, not lines on the terminal.
+    settings.logger.callback = nullptr;
     Dav1dContext* raw = nullptr;
     if (dav1d_open(&raw, &settings) != 0 || !raw)
         return StreamOutcome::Failed;

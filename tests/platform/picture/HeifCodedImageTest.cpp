@@ -5,12 +5,14 @@
 #include "PictureWriters.h"
 
 #include "platform/picture/HeifDecoder.h"
+#include "platform/picture/YcbcrRows.h"
 
 #include <cstdlib>
 
 using picture_writers::Extras;
 using picture_writers::Nclx;
 using platform::picture::HeifWay;
+using platform::picture::YcbcrRows;
 
 namespace {
 
@@ -119,4 +121,53 @@ TEST(HeifCodedImage, TheStreamsMatrixServesWhenTheContainerStatesNone)
     EXPECT_TRUE(ours);
     const Difference d = difference(straight, whole);
     EXPECT_TRUE(d.most >= 0 && d.most <= 1) << "differs by " << d.most;
+}
+
+TEST(YcbcrRows, TurnsTheMatricesItCanTurnExactlyAndNoOthers)
+{
+    for (const int matrix : {1, 2, 4, 5, 6, 7, 9})
+        for (const bool full : {true, false})
+            EXPECT_TRUE(YcbcrRows::make(matrix, full)) << "matrix " << matrix;
+    EXPECT_TRUE(YcbcrRows::make(0, true));
+    // YCgCo, the constant-luminance and chroma-derived ones, ICtCp, reserved codes, and
+    // red, green and blue as they are in limited range: left to libheif.
+    for (const int matrix : {3, 8, 10, 11, 12, 13, 14, 15, 255})
+        EXPECT_FALSE(YcbcrRows::make(matrix, true)) << "matrix " << matrix;
+    EXPECT_FALSE(YcbcrRows::make(0, false));
+}
+
+TEST(YcbcrRows, KnownColoursComeOutRight)
+{
+    const struct {
+        const char* name;
+        int matrix;
+        bool full;
+        std::uint8_t y, cb, cr;
+        QRgb expected;
+    } cases[] = {
+        {"BT.709 limited red", 1, false, 63, 102, 240, qRgb(255, 0, 0)},
+        {"BT.709 limited white", 1, false, 235, 128, 128, qRgb(255, 255, 255)},
+        {"BT.709 limited black", 1, false, 16, 128, 128, qRgb(0, 0, 0)},
+        {"BT.601 full green", 6, true, 150, 44, 21, qRgb(0, 255, 0)},
+        {"BT.601 full mid grey", 6, true, 128, 128, 128, qRgb(128, 128, 128)},
+        {"red, green and blue as they are", 0, true, 20, 30, 10, qRgb(10, 20, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = YcbcrRows::make(c.matrix, c.full);
+        ASSERT_TRUE(rows);
+        // Two pixels sharing one chroma sample, as in 4:2:0.
+        const std::uint8_t y[2] = {c.y, c.y}, cb[1] = {c.cb}, cr[1] = {c.cr};
+        std::uint8_t rgb[6] = {};
+        rows->convert(y, cb, cr, 2, 1, rgb);
+        for (int x = 0; x < 2; ++x)
+            EXPECT_TRUE(picture_test::near(QColor(rgb[3 * x], rgb[3 * x + 1], rgb[3 * x + 2]), QColor(c.expected), 2))
+                << "pixel " << x << " got " << int(rgb[3 * x]) << "," << int(rgb[3 * x + 1]) << "," << int(rgb[3 * x + 2]);
+    }
+    // Without chroma the row is grey, limited range widened to full.
+    const auto limited = YcbcrRows::make(1, false);
+    const std::uint8_t y[3] = {16, 126, 235};
+    std::uint8_t rgb[9] = {};
+    limited->convert(y, nullptr, nullptr, 3, 0, rgb);
+    EXPECT_EQ(std::vector<int>(rgb, rgb + 9), (std::vector<int>{0, 0, 0, 128, 128, 128, 255, 255, 255}));
 }
