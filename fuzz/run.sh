@@ -2,7 +2,8 @@
 # Fuzzes one target with libFuzzer (clang 14, AddressSanitizer, UndefinedBehaviorSanitizer).
 #   fuzz/run.sh TARGET SECONDS [LIBFUZZER OPTIONS...]
 #   TARGET: jpg, bmp, ico, emf, wmf, png, gif, webp, tif, heic, avif, jxl or svg (the picture
-#           decoders; heic and avif both go through libheif, svg reads svgz too), iconfile
+#           decoders; heic and avif both go through libheif, or libde265 and dav1d straight
+#           for a single coded image; svg reads svgz too), iconfile
 #           (the recent pictures' icon file), reg (the .reg reader of sdvigunki-reg) or
 #           startup (the game's loading at start-up)
 # Builds into build-fuzz/, starts from the committed corpus fuzz/corpus/TARGET, writes new
