@@ -5,6 +5,7 @@
 #include "PictureWriters.h"
 
 #include "platform/picture/HeifDecoder.h"
+#include "platform/picture/Picture.h"
 #include "platform/picture/YcbcrRows.h"
 
 #include <cstdlib>
@@ -170,4 +171,27 @@ TEST(YcbcrRows, KnownColoursComeOutRight)
     std::uint8_t rgb[9] = {};
     limited->convert(y, nullptr, nullptr, 3, 0, rgb);
     EXPECT_EQ(std::vector<int>(rgb, rgb + 9), (std::vector<int>{0, 0, 0, 128, 128, 128, 255, 255, 255}));
+}
+
+TEST(HeifCodedImage, DamagedOrMissingCodedDataIsALoadFailure)
+{
+    for (const bool heic : {true, false}) {
+        SCOPED_TRACE(heic ? "HEVC" : "AV1");
+        const QByteArray whole = picture_writers::heif(pattern(96, 64), heic);
+        const qsizetype mdat = whole.indexOf("mdat");
+        ASSERT_GT(mdat, 0);
+        platform::Picture picture;
+        // The container whole, the coded picture cut short inside it.
+        EXPECT_FALSE(picture.loadFromData(whole.left(mdat + 4 + (whole.size() - mdat) / 2), heic ? "heic" : "avif"));
+        EXPECT_TRUE(picture.isEmpty());
+        if (!heic)
+            continue; // dav1d takes garbage for a picture, as libheif's decode does
+        // The container whole, the coded picture after its first quarter garbage: libde265 sees
+        // the errors, and a picture with errors is not shown.
+        QByteArray damaged = whole;
+        for (qsizetype i = mdat + 4 + (whole.size() - mdat) / 4; i < damaged.size(); ++i)
+            damaged[i] = char(damaged[i] ^ 0x5a ^ (i * 7));
+        EXPECT_FALSE(picture.loadFromData(damaged, "heic"));
+        EXPECT_TRUE(picture.isEmpty());
+    }
 }
