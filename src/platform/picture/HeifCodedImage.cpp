@@ -79,10 +79,8 @@ std::optional<Plan> planOf(const Container& container)
     return plan;
 }
 
-} // namespace
-
-HeifOwnDecode decodeHeifCodedImage(std::span<const std::uint8_t> file, const heif_image_handle* primary,
-                                   const DrawSizeFunction& drawSize, int threads)
+HeifOwnDecode decodeStraight(std::span<const std::uint8_t> file, const heif_image_handle* primary,
+                             const DrawSizeFunction& drawSize, int threads)
 {
     HeifOwnDecode result;
     const auto container = readContainer(file);
@@ -109,12 +107,7 @@ HeifOwnDecode decodeHeifCodedImage(std::span<const std::uint8_t> file, const hei
             return StreamOutcome::Unsuitable;
         const int factor = reductionFactor(stored, wantedStoredSize(stored, plan->orientation, drawSize));
         RowReducer reducer(stored, factor, RowReducer::Order::Rgb, RowReducer::Alpha::Straight);
-        std::vector<std::uint8_t> rgb;
-        try {
-            rgb.resize(std::size_t(stored.width()) * 3);
-        } catch (const std::bad_alloc&) {
-            return StreamOutcome::Failed;
-        }
+        std::vector<std::uint8_t> rgb(std::size_t(stored.width()) * 3);
         if (!reducer.isValid())
             return StreamOutcome::Failed;
         const bool mono = !frame.planes[1];
@@ -138,6 +131,21 @@ HeifOwnDecode decodeHeifCodedImage(std::span<const std::uint8_t> file, const hei
                      : outcome == StreamOutcome::Failed ? Outcome::Failed
                                                          : Outcome::Unsuitable;
     return result;
+}
+
+} // namespace
+
+HeifOwnDecode decodeHeifCodedImage(std::span<const std::uint8_t> file, const heif_image_handle* primary,
+                                   const DrawSizeFunction& drawSize, int threads)
+{
+    // The coded data's copy, the row and the reduced picture may each be refused.
+    try {
+        return decodeStraight(file, primary, drawSize, threads);
+    } catch (const std::bad_alloc&) {
+        HeifOwnDecode failed;
+        failed.outcome = HeifOwnDecode::Outcome::Failed;
+        return failed;
+    }
 }
 
 } // namespace platform::picture

@@ -109,10 +109,11 @@ StreamOutcome decodeHevcStream(const heif_boxes::Box& hvcC, const std::vector<st
         if (de265_get_bits_per_pixel(image, c) != 8)
             return StreamOutcome::Unsuitable;
         frame.planes[c] = de265_get_image_plane(image, c, &frame.strides[c]);
+        // Every plane as large as the frame needs it, subsampled as its chroma format says.
+        const int shiftX = c ? frame.chromaShiftX : 0, shiftY = c ? frame.chromaShiftY : 0;
         const int width = de265_get_image_width(image, c), height = de265_get_image_height(image, c);
-        if (!frame.planes[c] || frame.strides[c] < width
-            || width < (frame.width + (1 << (c ? frame.chromaShiftX : 0)) - 1) >> (c ? frame.chromaShiftX : 0)
-            || height < (frame.height + (1 << (c ? frame.chromaShiftY : 0)) - 1) >> (c ? frame.chromaShiftY : 0))
+        if (!frame.planes[c] || frame.strides[c] < width || width < (frame.width + (1 << shiftX) - 1) >> shiftX
+            || height < (frame.height + (1 << shiftY) - 1) >> shiftY)
             return StreamOutcome::Failed;
     }
     if (frame.width <= 0 || frame.height <= 0)
