@@ -407,7 +407,13 @@ void Label::parentFontChanged(bool colourOnly)
         return;
     if (!colourOnly)
         adjustSize();
-    update();
+    // A tile's number takes a new colour on every flight tick: only the pixels it covers
+    // change, a small part of the label beneath which the tile's picture must be drawn again.
+    const QRect covered = colourOnly && isEnabled() ? largeText_.coveredArea(size()) : QRect();
+    if (covered.isEmpty())
+        update();
+    else
+        update(covered);
 }
 
 void Label::adjustSize()
@@ -434,6 +440,7 @@ void Label::paintEvent(QPaintEvent*)
     painter.setFont(font.toQFont());
     const int flags = static_cast<int>(alignment_) | Qt::TextSingleLine;
     if (!isEnabled()) {
+        largeText_.forget();
         // Disabled text is etched: a light copy one pixel down and right, the shadow on it.
         painter.setPen(toQColor(clBtnHighlight));
         painter.drawText(rect().translated(1, 1), flags, caption_);
@@ -449,6 +456,7 @@ void Label::paintEvent(QPaintEvent*)
         largeText_.draw(painter, rect(), flags, caption_, qfont, font.color(), toDevice.m11());
         return;
     }
+    largeText_.forget();
     painter.setPen(font.color());
     painter.drawText(rect(), flags, caption_);
 }

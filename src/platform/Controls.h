@@ -176,7 +176,7 @@ public:
     void setColor(TColor color);
 
     // Called by the holder when its font changed; a change of colour alone leaves the
-    // label's size as it is.
+    // label's size as it is, and repaints only what its text covers.
     void parentFontChanged(bool colourOnly = false);
 
 protected:

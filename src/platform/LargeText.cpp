@@ -68,6 +68,16 @@ const QImage& LargeText::coverage(const QRect& rect, int flags, const QString& t
     return mask_;
 }
 
+QRect LargeText::coveredArea(QSize labelSize) const
+{
+    if (mask_.isNull() || inked_.isEmpty() || labelSize != size_)
+        return {};
+    const int left = int(std::floor(inked_.left() / ratio_)), top = int(std::floor(inked_.top() / ratio_));
+    const int right = int(std::ceil((inked_.left() + inked_.width()) / ratio_));
+    const int bottom = int(std::ceil((inked_.top() + inked_.height()) / ratio_));
+    return QRect(left, top, right - left, bottom - top);
+}
+
 void LargeText::draw(QPainter& painter, const QRect& rect, int flags, const QString& text, const QFont& font,
                      const QColor& colour, qreal ratio)
 {

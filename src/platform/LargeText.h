@@ -24,6 +24,13 @@ public:
     void draw(QPainter& painter, const QRect& rect, int flags, const QString& text, const QFont& font,
               const QColor& colour, qreal ratio);
 
+    // What the text drawn last covers, in the label's own coordinates and rounded out to
+    // whole pixels; empty when nothing was drawn at this label size, or nothing covered.
+    // The text and font are those drawn last: a change of either repaints the whole label.
+    QRect coveredArea(QSize labelSize) const;
+    // Drops the kept coverage: the label drew its text some other way.
+    void forget() { mask_ = QImage(); coloured_ = QImage(); }
+
 private:
     const QImage& coverage(const QRect& rect, int flags, const QString& text, const QFont& font, qreal ratio);
 

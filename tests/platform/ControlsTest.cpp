@@ -8,6 +8,7 @@
 #include "platform/Timer.h"
 #include "platform/Widgets.h"
 
+#include <QBackingStore>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -128,6 +129,58 @@ TEST_F(Window, ALabelRepaintsInItsPanelsNewColourAtTheSameSize)
     EXPECT_EQ(label->size(), before);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     EXPECT_EQ(counter.paints, 1);
+}
+
+// A tile's number in a new colour repaints only what the number covers; every pixel it covers
+// must take the colour, as a whole repaint would give it.
+TEST_F(Window, ALargeLabelsNewColourReachesEveryPixelItCovers)
+{
+    form.setClientSize(300, 200);
+    panel->setGeometry(10, 10, 260, 170);
+    Font font;
+    font.Name = QStringLiteral("Arial");
+    font.Height = -100; // drawn from a kept coverage mask
+    panel->setFontSpec(font);
+    auto* label = new Label(panel->client());
+    label->setTransparent(true);
+    label->setCaption(QStringLiteral("48"));
+    label->move(5, 5);
+    label->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+
+    struct PaintRegion : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } watch;
+    label->installEventFilter(&watch);
+    font.Color = TColor(0x00C000);
+    panel->setFontSpec(font);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    ASSERT_FALSE(watch.painted.isEmpty());
+    EXPECT_LT(watch.painted.boundingRect().height(), label->height()) << "the whole label was repainted";
+
+    // What the window holds over the label, against the same once the whole window is
+    // drawn afresh.
+    ASSERT_EQ(form.backingStore()->paintDevice()->devType(), int(QInternal::Image));
+    const QImage& stored = *static_cast<QImage*>(form.backingStore()->paintDevice());
+    const qreal ratio = form.devicePixelRatioF();
+    const QRect area(QPointF(label->mapTo(&form, QPoint(0, 0)) * ratio).toPoint(), QSizeF(QSizeF(label->size()) * ratio).toSize());
+    const QImage storedPart = stored.copy(area).convertToFormat(QImage::Format_RGB32);
+    form.repaint();
+    const QImage freshPart = stored.copy(area).convertToFormat(QImage::Format_RGB32);
+    int greens = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            ASSERT_EQ(storedPart.pixel(x, y), freshPart.pixel(x, y)) << "at " << x << "," << y;
+            greens += qGreen(freshPart.pixel(x, y)) > 150 && qRed(freshPart.pixel(x, y)) < 60;
+        }
+    EXPECT_GT(greens, 100) << "the number is not in its new colour";
 }
 
 // The clock's captions wait for the window to show before they measure their text,
