@@ -234,6 +234,21 @@ std::optional<Container> readContainer(Span file)
     return container;
 }
 
+std::optional<int> pixiBits(const Box& pixi)
+{
+    ByteReader reader(pixi.body);
+    reader.skip(4);
+    const auto channels = reader.read(1);
+    std::optional<int> bits;
+    for (std::uint64_t c = 0; c < channels && reader.ok(); ++c) {
+        const int these = int(reader.read(1));
+        if (bits && these != *bits)
+            return std::nullopt;
+        bits = these;
+    }
+    return reader.ok() ? bits : std::nullopt;
+}
+
 std::optional<std::vector<std::uint8_t>> itemData(const Item& item, Span file, Span idat)
 {
     const Span source = item.construction == 0 ? file : item.construction == 1 ? idat : Span();

@@ -86,6 +86,10 @@ struct Container {
 // those or iprp cannot be read.
 std::optional<Container> readContainer(Span file);
 
+// The bits a sample that a pixi box states for every channel alike; nullopt when it states none,
+// differing ones, or cannot be read.
+std::optional<int> pixiBits(const Box& pixi);
+
 // The item's bytes as libheif hands them to the decoder; nullopt when an extent lies outside the
 // file or the whole passes the file size limit.
 std::optional<std::vector<std::uint8_t>> itemData(const Item& item, Span file, Span idat);

@@ -44,14 +44,9 @@ std::optional<Plan> planOf(const Container& container)
     plan.item = &item;
     HeifTurn turn;
     for (const Box* property : container.propertiesOf(item)) {
-        const bool transformation = property->type == fourCc("irot") || property->type == fourCc("imir");
-        if (property->type == fourCc("clap") || (transformation && property->body.empty()))
+        if (!turn.take(*property))
             return std::nullopt;
-        if (property->type == fourCc("irot"))
-            turn.rotate(property->body[0] & 3);
-        else if (property->type == fourCc("imir"))
-            turn.mirror((property->body[0] & 1) != 0);
-        else if (property->type == fourCc("ispe")) {
+        if (property->type == fourCc("ispe")) {
             ByteReader ispe(property->body);
             ispe.skip(4);
             const auto width = ispe.read(4), height = ispe.read(4);
@@ -62,15 +57,8 @@ std::optional<Plan> planOf(const Container& container)
             if (plan.config)
                 return std::nullopt;
             plan.config = property;
-        } else if (property->type == fourCc("pixi")) {
-            ByteReader pixi(property->body);
-            pixi.skip(4);
-            const auto channels = pixi.read(1);
-            for (std::uint64_t c = 0; c < channels && pixi.ok(); ++c)
-                if (pixi.read(1) != 8)
-                    return std::nullopt;
-            if (!pixi.ok())
-                return std::nullopt;
+        } else if (property->type == fourCc("pixi") && pixiBits(*property) != 8) {
+            return std::nullopt;
         }
     }
     if (!plan.config || plan.stated.isEmpty())

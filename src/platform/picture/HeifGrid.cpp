@@ -73,23 +73,13 @@ std::optional<Plan> planOf(const Container& container, Span file)
 
     HeifTurn turn;
     for (const Box* property : container.propertiesOf(grid->second)) {
-        const bool transformation = property->type == fourCc("irot") || property->type == fourCc("imir");
-        if (property->type == fourCc("clap") || (transformation && property->body.empty()))
+        if (!turn.take(*property))
             return std::nullopt;
-        if (property->type == fourCc("irot"))
-            turn.rotate(property->body[0] & 3);
-        else if (property->type == fourCc("imir"))
-            turn.mirror((property->body[0] & 1) != 0);
-        else if (property->type == fourCc("pixi")) {
-            ByteReader pixi(property->body);
-            pixi.skip(4);
-            const auto channels = pixi.read(1);
-            std::vector<std::uint64_t> bits;
-            for (std::uint64_t c = 0; c < channels && pixi.ok(); ++c)
-                bits.push_back(pixi.read(1));
-            if (!pixi.ok() || bits.empty() || std::any_of(bits.begin(), bits.end(), [&](auto b) { return b != bits[0]; }))
+        if (property->type == fourCc("pixi")) {
+            const std::optional<int> bits = pixiBits(*property);
+            if (!bits)
                 return std::nullopt;
-            plan.pixiBits = int(bits[0]);
+            plan.pixiBits = *bits;
         }
     }
     plan.orientation = turn.orientation();
