@@ -234,6 +234,16 @@ std::optional<Container> readContainer(Span file)
     return container;
 }
 
+std::optional<Dimensions> statedDimensions(const Box& ispe)
+{
+    ByteReader reader(ispe.body);
+    reader.skip(4);
+    const auto width = reader.read(4), height = reader.read(4);
+    if (!reader.ok() || width == 0 || height == 0 || width > std::uint64_t(kMaxHeifSide) || height > std::uint64_t(kMaxHeifSide))
+        return std::nullopt;
+    return Dimensions{int(width), int(height)};
+}
+
 std::optional<int> pixiBits(const Box& pixi)
 {
     ByteReader reader(pixi.body);

@@ -86,6 +86,14 @@ struct Container {
 // those or iprp cannot be read.
 std::optional<Container> readContainer(Span file);
 
+// The width and height an ispe box states; nullopt when it cannot be read, or when either is 0
+// or passes kMaxHeifSide.
+struct Dimensions {
+    int width = 0;
+    int height = 0;
+};
+std::optional<Dimensions> statedDimensions(const Box& ispe);
+
 // The bits a sample that a pixi box states for every channel alike; nullopt when it states none,
 // differing ones, or cannot be read.
 std::optional<int> pixiBits(const Box& pixi);

@@ -5,7 +5,6 @@
 #include "platform/picture/HeifHandles.h"
 #include "platform/picture/HeifStreamDecoders.h"
 #include "platform/picture/HeifTurn.h"
-#include "platform/picture/Limits.h"
 #include "platform/picture/Reduce.h"
 #include "platform/picture/YcbcrRows.h"
 
@@ -47,12 +46,10 @@ std::optional<Plan> planOf(const Container& container)
         if (!turn.take(*property))
             return std::nullopt;
         if (property->type == fourCc("ispe")) {
-            ByteReader ispe(property->body);
-            ispe.skip(4);
-            const auto width = ispe.read(4), height = ispe.read(4);
-            if (!ispe.ok() || width > std::uint64_t(kMaxHeifSide) || height > std::uint64_t(kMaxHeifSide))
+            const auto stated = statedDimensions(*property);
+            if (!stated)
                 return std::nullopt;
-            plan.stated = QSize(int(width), int(height));
+            plan.stated = QSize(stated->width, stated->height);
         } else if (property->type == fourCc(hevc ? "hvcC" : "av1C")) {
             if (plan.config)
                 return std::nullopt;

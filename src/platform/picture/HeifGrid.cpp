@@ -37,16 +37,6 @@ struct Plan {
     int pixiBits = 0;                 // the grid's stated bits per channel; 0 when it states none
 };
 
-std::optional<QSize> statedSize(const Box& ispe)
-{
-    ByteReader reader(ispe.body);
-    reader.skip(4);
-    const auto width = reader.read(4), height = reader.read(4);
-    if (!reader.ok() || width == 0 || height == 0 || width > std::uint64_t(kMaxHeifSide) || height > std::uint64_t(kMaxHeifSide))
-        return std::nullopt;
-    return QSize(int(width), int(height));
-}
-
 // Reads the grid's data and properties; nullopt when libheif's whole decode could give anything
 // the tiles alone do not: a crop, tiles of other sizes or kinds, tiles that do not just cover the
 // output, tiles with transformations or alpha of their own.
@@ -99,7 +89,8 @@ std::optional<Plan> planOf(const Container& container, Span file)
             if (property->type == fourCc("clap") || property->type == fourCc("irot") || property->type == fourCc("imir"))
                 return std::nullopt;
             if (property->type == fourCc("ispe")) {
-                size = statedSize(*property);
+                const auto stated = statedDimensions(*property);
+                size = stated ? std::optional<QSize>(QSize(stated->width, stated->height)) : std::nullopt;
                 ++sizes;
             }
         }
