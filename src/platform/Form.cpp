@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/ShapeAside.h"
 #include "platform/WindowManager.h"
 #include "platform/Widgets.h"
 
@@ -259,6 +260,20 @@ void Form::hideAtOnce()
     hide();
 }
 
+bool Form::stepOffScreen()
+{
+    steppedOff_ = isVisible() && x11::shapeAside(this);
+    return steppedOff_;
+}
+
+void Form::stepBackOnScreen()
+{
+    if (!steppedOff_)
+        return;
+    x11::shapeBack(this);
+    steppedOff_ = false;
+}
+
 void Form::showEvent(QShowEvent* event)
 {
     // Sent before the window is mapped.
@@ -288,8 +303,10 @@ void Form::showEvent(QShowEvent* event)
 
 void Form::hideEvent(QHideEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         placement_->afterHiding();
+        stepBackOnScreen(); // or it would come back with nothing to show
+    }
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
         if (modalLoop_)

@@ -61,6 +61,12 @@ public:
     // Hides the window with no fade-out a compositing manager would show for a moment
     // after: a picture of the screen taken right after does not show it.
     void hideAtOnce();
+    // Takes the shown window off the screen while it stays shown, as far as Qt, the
+    // window manager and the player's task bar know: a picture of the screen taken after
+    // does not show it, and showing it again costs no mapping. False, with nothing done,
+    // where the window cannot be taken off that way; the caller then hides it.
+    bool stepOffScreen();
+    void stepBackOnScreen();
 
     // Places the window by a rule of its outer size, such as centring: applied now, and
     // once more when a window manager that tells the frame only after mapping has told
@@ -139,6 +145,8 @@ private:
     WindowPlacement* placement_;
     // Made transparent by hideAtOnce: opaque again when next shown.
     bool transparent_ = false;
+    // Taken off the screen by stepOffScreen.
+    bool steppedOff_ = false;
     bool dragAnywhere_ = false;
     QPoint dragOffset_;
     bool manualDrag_ = false;

@@ -1,8 +1,8 @@
 #pragma once
 // Every wait on the window manager, in one table: its bound and why it is waited for.
-// None of them spins an event loop. The two before a mapping block the GUI thread
-// briefly, polling the server, and only when there is something to wait for; the
-// others are timers or watches that run on the event loop's own turns.
+// None of them spins an event loop. The two before a mapping and the one of a shape block
+// the GUI thread briefly, polling the server, and only when there is something to wait
+// for; the others are timers or watches that run on the event loop's own turns.
 #include <chrono>
 
 namespace platform::waits {
@@ -21,6 +21,12 @@ inline constexpr milliseconds kLetGoAfterHide{200};
 // of a second; later windows of the kind use the answer kept. A manager that does not
 // list the request in _NET_SUPPORTED is not asked.
 inline constexpr milliseconds kFrameAnswer{400};
+
+// Blocks, when a window is taken off the screen by an empty shape rather than hidden,
+// until the manager's frame around it has taken that shape too (openbox follows within a
+// millisecond). A manager that does not shape its frames never does; the window is then
+// hidden as usual.
+inline constexpr milliseconds kFrameTakesShape{40};
 
 // A timer, after each mapping: every kPlacePoll until the window is exposed and, for a
 // framed window, the manager has told its frame; then the window's place is checked once

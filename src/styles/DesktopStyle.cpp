@@ -49,7 +49,14 @@ void TForm1::DesctClick(platform::MenuItem*)
     Prev->StyleChanging();
     const core::CellGrid cells = ResizeCells();
     ClockAside clock(Chasi);
-    hideAtOnce();
+    // A desktop board already covering this screen only steps off it for the picture:
+    // hidden and mapped anew, it would cost the window manager more than the whole rest
+    // of the switch.
+    const bool sameScreen = Style == StyleDesktop && SnapshotScreen == platform::Screen::Rect() &&
+                            SnapshotRatio == platform::Screen::DevicePixelRatio();
+    const bool steppedOff = sameScreen && stepOffScreen();
+    if (!steppedOff)
+        hideAtOnce();
 
     const int cellWidth = platform::Screen::Width() / 4;
     const int cellHeight = platform::Screen::Height() / 4;
@@ -59,6 +66,7 @@ void TForm1::DesctClick(platform::MenuItem*)
     const QSizeF covered = snapshot.deviceIndependentSize();
     if (snapshot.isNull() || covered.width() < 4 * cellWidth || covered.height() < 4 * cellHeight) {
         show();
+        stepBackOnScreen();
         clock.bringBack();
         platform::MessageBeep(platform::MB_OK);
         return;
@@ -81,6 +89,7 @@ void TForm1::DesctClick(platform::MenuItem*)
     CutTiles(snapshot);
     Check();
     show();
+    stepBackOnScreen();
     Previev->Visible = false;
     markStyle();
 }

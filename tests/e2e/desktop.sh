@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop style for real: with a known picture on the root window, "Рабочий стол"
 # turns the board into that picture over the whole screen, borderless at (-4, -4); a new
-# game's clock stands over the empty cell; "Стандартный стиль" brings back the small
+# game's clock stands over the empty cell; chosen again in that game, the switch shows the
+# screen beneath the board, not the board; "Стандартный стиль" brings back the small
 # board with every tile in its cell. The second time a panel stands on the screen, and the
 # board covers it too.
 source "$(dirname "$0")/lib.sh"
@@ -115,6 +116,15 @@ sleep 0.3
 ARRANGED=$(cell_colours "$(shot)")
 note "empty cell $EMPTY_CELL, tiles $(echo $ARRANGED)"
 
+note "Рабочий стол again in the running game: a picture of the screen, not of the board"
+choose_desktop 30 30
+clock_hidden() { ! win_viewable "$CLOCK_WIN"; }
+wait_until 20 clock_hidden || fail "the clock stayed on the screen"
+wait_until 20 main_geometry_is "-4 -4 1032 776" || fail "the board is at $(win_geometry "$MAIN_WIN")"
+xdotool mousemove 0 0
+same_arrangement() { [ "$(cell_colours "$(shot)")" = "$ARRANGED" ]; }
+wait_until 20 same_arrangement || fail "the tiles show other parts: $(cell_colours "$(shot)" | tr '\n' ' ')"
+
 note "Стандартный стиль"
 open_menu_at 30 30
 choose_menu_item_by_keys 4
@@ -146,6 +156,5 @@ board_above_dock() {
 wait_until 10 board_above_dock || fail "the board $MAIN_WIN is not above the panel $DOCK_WIN: $(xprop -root _NET_CLIENT_LIST_STACKING)"
 CLIENT_X=-4 CLIENT_Y=-4
 xdotool mousemove 0 0
-same_arrangement() { [ "$(cell_colours "$(shot)")" = "$ARRANGED" ]; }
 wait_until 20 same_arrangement || fail "the tiles moved: $(cell_colours "$(shot)" | tr '\n' ' ')"
 note "ok"

@@ -2,6 +2,7 @@
 // window manager of the test's own that maps a window only when the event loop turns, as
 // a real manager maps it only some time after it was asked.
 #include "GameFixture.h"
+#include "platform/DesktopGrab.h"
 
 #include <QTimer>
 
@@ -60,4 +61,44 @@ TEST_F(X11StyleSwitch, TheDesktopSwitchEndsBeforeTheNextHandlerRuns)
     EXPECT_FALSE(ranInSwitch);
     EXPECT_EQ(form->Style, core::StyleStandard);
     QTRY_COMPARE(form->outerPos(), form->centredOnScreen());
+}
+
+// Chosen again on the desktop board, the switch takes its picture with the board off the
+// screen yet still mapped: the picture is what lies beneath the board, and the manager is
+// asked to map nothing.
+TEST_F(X11StyleSwitch, TheDesktopBoardStepsOffTheScreenForItsNextPicture)
+{
+    constexpr QRgb kBeneath = 0x3060c0;
+    Display* display = XOpenDisplay(nullptr);
+    XSetWindowBackground(display, DefaultRootWindow(display), kBeneath);
+    XClearWindow(display, DefaultRootWindow(display));
+    XCloseDisplay(display);
+    platform::Screen::setSnapshotForTests([] {
+        QImage screen(platform::Screen::Width(), platform::Screen::Height(), QImage::Format_RGB32);
+        screen.fill(Qt::darkGreen);
+        return screen;
+    });
+    form->DesctClick(form->Desct);
+    ASSERT_EQ(form->Style, core::StyleDesktop);
+    QTRY_VERIFY(form->testAttribute(Qt::WA_Mapped));
+    const Window board = static_cast<Window>(form->winId());
+    const size_t mappings = manager_.requests(board).size();
+
+    QImage taken;
+    platform::Screen::setSnapshotForTests([&] {
+        taken = platform::grabDesktop();
+        return taken;
+    });
+    form->DesctClick(form->Desct);
+
+    ASSERT_FALSE(taken.isNull());
+    int other = 0;
+    for (int y = 0; y < taken.height(); ++y)
+        for (int x = 0; x < taken.width(); ++x)
+            other += (taken.pixel(x, y) & 0xffffff) != kBeneath;
+    EXPECT_EQ(other, 0) << "of " << taken.width() * taken.height() << " pixels";
+    EXPECT_EQ(form->Style, core::StyleDesktop);
+    EXPECT_TRUE(form->isVisible());
+    QTest::qWait(30);
+    EXPECT_EQ(manager_.requests(board).size(), mappings);
 }

@@ -11,6 +11,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
 // FormBorder::None, not Xlib's.
 #undef None
 
@@ -20,6 +21,8 @@ namespace sdvtest {
 // lazy, holds the requests until told), grants every configure request, marks a managed
 // window in WM_STATE and takes the mark and the states off a window it withdraws. Like
 // mutter, it keeps the full-screen state a window asks for and writes it back once mapped.
+// Asked to, it puts each window it maps in a frame of its own, as openbox and KWin do,
+// which takes the window's shape or not.
 class TestManager {
 public:
     explicit TestManager(const char* name)
@@ -27,6 +30,8 @@ public:
         display_ = XOpenDisplay(nullptr);
         root_ = DefaultRootWindow(display_);
         XSelectInput(display_, root_, SubstructureRedirectMask | SubstructureNotifyMask);
+        int error = 0;
+        XShapeQueryExtension(display_, &shapeEvent_, &error);
         check_ = XCreateSimpleWindow(display_, root_, -1, -1, 1, 1, 0, 0, 0);
         for (Window w : {root_, check_}) {
             XChangeProperty(display_, w, atom("_NET_SUPPORTING_WM_CHECK"), XA_WINDOW, 32, PropModeReplace,
@@ -50,6 +55,12 @@ public:
         QPoint at; // where the window stood when it asked
         bool fullScreen;
     };
+
+    enum class Frames { None, KeepingTheirShape, TakingTheWindowsShape };
+    // For the windows mapped from now on.
+    void setFrames(Frames frames) { frames_ = frames; }
+    // The colour of a frame where no window covers it.
+    static constexpr unsigned long kFrameColour = 0x0000ff;
 
     void setLazy(bool lazy) { lazy_ = lazy; }
     // What every map request of a window found, in order.
@@ -83,10 +94,23 @@ public:
                 c.y = e.xconfigurerequest.y;
                 c.width = e.xconfigurerequest.width;
                 c.height = e.xconfigurerequest.height;
-                XConfigureWindow(display_, e.xconfigurerequest.window,
-                                 e.xconfigurerequest.value_mask & (CWX | CWY | CWWidth | CWHeight), &c);
+                const Window w = e.xconfigurerequest.window;
+                const unsigned mask = e.xconfigurerequest.value_mask & (CWX | CWY | CWWidth | CWHeight);
+                if (const auto frame = frameOf_.find(w); frame != frameOf_.end()) {
+                    XConfigureWindow(display_, frame->second, mask, &c);
+                    XConfigureWindow(display_, w, mask & (CWWidth | CWHeight), &c);
+                } else {
+                    XConfigureWindow(display_, w, mask, &c);
+                }
             } else if (e.type == UnmapNotify) {
-                withdraw(e.xunmap.window);
+                // A frame going with its window is no window's withdrawal.
+                if (std::find(framesGone_.begin(), framesGone_.end(), e.xunmap.window) == framesGone_.end())
+                    withdraw(e.xunmap.window);
+            } else if (e.type == shapeEvent_ + ShapeNotify) {
+                const auto* shaped = reinterpret_cast<XShapeEvent*>(&e);
+                if (const auto frame = frameOf_.find(shaped->window); frame != frameOf_.end())
+                    XShapeCombineShape(display_, frame->second, ShapeBounding, 0, 0, shaped->window, ShapeBounding,
+                                       ShapeSet);
             }
         }
         XSync(display_, False);
@@ -129,11 +153,35 @@ private:
             XChangeProperty(display_, w, atom("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
                             reinterpret_cast<unsigned char*>(&fullScreen), 1);
         }
+        if (frames_ != Frames::None)
+            frame(w);
         XMapWindow(display_, w);
+    }
+
+    void frame(Window w)
+    {
+        XWindowAttributes a{};
+        XGetWindowAttributes(display_, w, &a);
+        const Window frame = XCreateSimpleWindow(display_, root_, a.x, a.y, a.width, a.height, 0, 0, kFrameColour);
+        XSelectInput(display_, frame, SubstructureRedirectMask | SubstructureNotifyMask);
+        if (frames_ == Frames::TakingTheWindowsShape)
+            XShapeSelectInput(display_, w, ShapeNotifyMask);
+        XReparentWindow(display_, w, frame, 0, 0);
+        XMapWindow(display_, frame);
+        frameOf_[w] = frame;
     }
 
     void withdraw(Window w)
     {
+        if (const auto frame = frameOf_.find(w); frame != frameOf_.end()) {
+            XWindowAttributes a{};
+            XGetWindowAttributes(display_, frame->second, &a);
+            XShapeSelectInput(display_, w, 0);
+            XReparentWindow(display_, w, root_, a.x, a.y);
+            XDestroyWindow(display_, frame->second);
+            framesGone_.push_back(frame->second);
+            frameOf_.erase(frame);
+        }
         XDeleteProperty(display_, w, atom("WM_STATE"));
         XDeleteProperty(display_, w, atom("_NET_WM_STATE"));
         if (leaveAtCorner_)
@@ -144,6 +192,10 @@ private:
     Window root_;
     Window check_;
     bool lazy_ = false;
+    Frames frames_ = Frames::None;
+    int shapeEvent_ = 0;
+    std::map<Window, Window> frameOf_;
+    std::vector<Window> framesGone_;
     bool leaveAtCorner_ = false;
     std::vector<Window> held_;
     std::map<Window, std::vector<Mapping>> requests_;
