@@ -47,14 +47,6 @@ private:
     std::thread thread_;
 };
 
-void paintRoot()
-{
-    Display* display = XOpenDisplay(nullptr);
-    XSetWindowBackground(display, DefaultRootWindow(display), kRootColour);
-    XClearWindow(display, DefaultRootWindow(display));
-    XCloseDisplay(display);
-}
-
 QRgb shownAt(const QPoint& at) { return platform::x11::grabShared(QRect(at, QSize(1, 1))).pixel(0, 0) & 0xffffff; }
 
 // Waits until the screen shows the colour at the point; returns what it shows then.
@@ -83,7 +75,7 @@ struct Shown {
 
     Shown()
     {
-        paintRoot();
+        sdvtest::paintRoot(kRootColour);
         form.setColor(static_cast<platform::TColor>(kWindowColour));
         form.setClientSize(120, 80);
         form.moveTo(90, 70);

@@ -24,6 +24,8 @@ protected:
         pump_.stop();
     }
 
+    void showDesktopBoard();
+
     sdvtest::TestManager manager_{"Test"};
     QTimer pump_;
 };
@@ -63,16 +65,14 @@ TEST_F(X11StyleSwitch, TheDesktopSwitchEndsBeforeTheNextHandlerRuns)
     QTRY_COMPARE(form->outerPos(), form->centredOnScreen());
 }
 
-// Chosen again on the desktop board, the switch takes its picture with the board off the
-// screen yet still mapped: the picture is what lies beneath the board, and the manager is
-// asked to map nothing.
-TEST_F(X11StyleSwitch, TheDesktopBoardStepsOffTheScreenForItsNextPicture)
+namespace {
+constexpr QRgb kBeneath = 0x3060c0;
+}
+
+// A desktop board on the screen, mapped, over a root of one colour.
+void X11StyleSwitch::showDesktopBoard()
 {
-    constexpr QRgb kBeneath = 0x3060c0;
-    Display* display = XOpenDisplay(nullptr);
-    XSetWindowBackground(display, DefaultRootWindow(display), kBeneath);
-    XClearWindow(display, DefaultRootWindow(display));
-    XCloseDisplay(display);
+    sdvtest::paintRoot(kBeneath);
     platform::Screen::setSnapshotForTests([] {
         QImage screen(platform::Screen::Width(), platform::Screen::Height(), QImage::Format_RGB32);
         screen.fill(Qt::darkGreen);
@@ -81,6 +81,14 @@ TEST_F(X11StyleSwitch, TheDesktopBoardStepsOffTheScreenForItsNextPicture)
     form->DesctClick(form->Desct);
     ASSERT_EQ(form->Style, core::StyleDesktop);
     QTRY_VERIFY(form->testAttribute(Qt::WA_Mapped));
+}
+
+// Chosen again on the desktop board, the switch takes its picture with the board off the
+// screen yet still mapped: the picture is what lies beneath the board, and the manager is
+// asked to map nothing.
+TEST_F(X11StyleSwitch, TheDesktopBoardStepsOffTheScreenForItsNextPicture)
+{
+    showDesktopBoard();
     const Window board = static_cast<Window>(form->winId());
     const size_t mappings = manager_.requests(board).size();
 
@@ -101,4 +109,23 @@ TEST_F(X11StyleSwitch, TheDesktopBoardStepsOffTheScreenForItsNextPicture)
     EXPECT_TRUE(form->isVisible());
     QTest::qWait(30);
     EXPECT_EQ(manager_.requests(board).size(), mappings);
+}
+
+// No picture comes while the board is off the screen: it beeps and comes back as it was,
+// on the screen again.
+TEST_F(X11StyleSwitch, TheDesktopBoardComesBackWhenNoPictureComes)
+{
+    showDesktopBoard();
+    platform::Screen::setSnapshotForTests([] { return QImage(); });
+    form->DesctClick(form->Desct);
+
+    EXPECT_EQ(beeps().size(), 1u);
+    EXPECT_EQ(form->Style, core::StyleDesktop);
+    const QPoint centre = platform::Screen::Rect().center();
+    QRgb shown = kBeneath;
+    for (int tries = 0; tries < 300 && shown == kBeneath; ++tries) {
+        QTest::qWait(10);
+        shown = platform::grabDesktop().pixel(centre) & 0xffffff;
+    }
+    EXPECT_NE(shown, kBeneath) << "the board is not on the screen";
 }

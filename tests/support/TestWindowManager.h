@@ -17,6 +17,16 @@
 
 namespace sdvtest {
 
+// Paints the root window in one colour (0xRRGGBB on a 24-bit screen): what the screen
+// shows where no window stands.
+inline void paintRoot(unsigned long colour)
+{
+    Display* display = XOpenDisplay(nullptr);
+    XSetWindowBackground(display, DefaultRootWindow(display), colour);
+    XClearWindow(display, DefaultRootWindow(display));
+    XCloseDisplay(display);
+}
+
 // A window manager on a connection of its own. It maps what it is asked to map (or, when
 // lazy, holds the requests until told), grants every configure request, marks a managed
 // window in WM_STATE and takes the mark and the states off a window it withdraws. Like
