@@ -1,5 +1,5 @@
 // libFuzzer entry point for one picture format; the format's extension comes from SDV_FUZZ_EXTENSION.
-#include "platform/picture/Picture.h"
+#include "picture/Picture.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

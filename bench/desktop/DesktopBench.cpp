@@ -10,8 +10,8 @@
 // 1920 x 1080 at scale 2), or with DISPLAY set to a running server.
 #include "app/Form1.h"
 #include "app/Windows.h"
-#include "platform/DesktopGrab.h"
-#include "platform/Screen.h"
+#include "desktop/DesktopGrab.h"
+#include "desktop/Screen.h"
 #include "XServerBench.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // which no decoder can beat; and an EMF of a few thousand records drawn at 1024 x 768.
 // Time comes from the benchmark runs; peak memory from one forked child per case, as its peak
 // resident size less that of a child that does all but the decoding. Both print as ratios.
-#include "platform/picture/JpegCore.h"
-#include "platform/picture/Limits.h"
-#include "platform/picture/Picture.h"
+#include "picture/codecs/JpegCore.h"
+#include "picture/Limits.h"
+#include "picture/Picture.h"
 #include "SamplePictures.h"
 
 #include <QGuiApplication>

@@ -11,7 +11,7 @@
 #include "app/Form1.h"
 #include "app/Windows.h"
 #include "core/Board.h"
-#include "platform/Screen.h"
+#include "desktop/Screen.h"
 #include "XServerBench.h"
 
 #include <QApplication>

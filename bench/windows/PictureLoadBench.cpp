@@ -7,7 +7,7 @@
 // Run it through bench/run-windows.sh, which runs it under openbox and under mutter.
 #include "app/Form1.h"
 #include "app/Windows.h"
-#include "platform/Screen.h"
+#include "desktop/Screen.h"
 #include "XServerBench.h"
 
 #include <QApplication>

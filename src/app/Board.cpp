@@ -3,7 +3,7 @@
 #include "app/Form1.h"
 #include "app/Windows.h"
 #include "platform/Application.h"
-#include "platform/Screen.h"
+#include "desktop/Screen.h"
 
 namespace app {
 

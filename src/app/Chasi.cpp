@@ -2,7 +2,7 @@
 
 #include "core/DateTime.h"
 #include "platform/Accessibility.h"
-#include "platform/Screen.h"
+#include "desktop/Screen.h"
 #include "platform/System.h"
 
 namespace app {

@@ -2,8 +2,8 @@
 
 #include "app/Windows.h"
 #include "platform/Application.h"
-#include "platform/Screen.h"
-#include "platform/WindowManager.h"
+#include "desktop/Screen.h"
+#include "desktop/WindowManager.h"
 #include "platform/registry/Registry.h"
 #include "records/Moved.h"
 

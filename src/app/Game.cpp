@@ -2,7 +2,7 @@
 #include "app/Chasi.h"
 #include "app/Form1.h"
 #include "app/Windows.h"
-#include "platform/Screen.h"
+#include "desktop/Screen.h"
 #include "platform/System.h"
 
 #include <QCoreApplication>

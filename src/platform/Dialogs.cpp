@@ -1,8 +1,8 @@
 #include "platform/Dialogs.h"
 
 #include "platform/PicturePane.h"
-#include "platform/Screen.h"
-#include "platform/WindowManager.h"
+#include "desktop/Screen.h"
+#include "desktop/WindowManager.h"
 
 #include <QApplication>
 #include <QCheckBox>

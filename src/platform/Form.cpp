@@ -1,9 +1,9 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
-#include "platform/Screen.h"
-#include "platform/ShapeAside.h"
-#include "platform/WindowManager.h"
+#include "desktop/Screen.h"
+#include "desktop/ShapeAside.h"
+#include "desktop/WindowManager.h"
 #include "platform/Widgets.h"
 
 #include <QApplication>

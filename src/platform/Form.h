@@ -3,7 +3,7 @@
 // (frame included), Left/Top of the outer frame, show and hide handlers, and the
 // border kinds the game uses.
 #include "platform/Controls.h"
-#include "platform/WindowPlacement.h"
+#include "desktop/WindowPlacement.h"
 
 #include <QMargins>
 #include <QWidget>

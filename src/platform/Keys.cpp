@@ -4,7 +4,7 @@
 #include <optional>
 
 // After Qt's headers: Xlib's macros clash with Qt's names.
-#include "platform/X11Properties.h"
+#include "desktop/X11Properties.h"
 
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>

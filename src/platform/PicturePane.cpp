@@ -1,6 +1,6 @@
 #include "platform/PicturePane.h"
 
-#include "platform/picture/Picture.h"
+#include "picture/Picture.h"
 
 #include <QFileInfo>
 #include <QPainter>

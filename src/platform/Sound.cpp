@@ -1,7 +1,7 @@
 #include "platform/Sound.h"
 
 #include "platform/Application.h"
-#include "platform/XSettings.h"
+#include "desktop/XSettings.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "app/Windows.h"
 #include "core/Flight.h"
 #include "platform/Application.h"
-#include "platform/Screen.h"
+#include "desktop/Screen.h"
 #include "platform/System.h"
 #include "records/Moved.h"
 #include "styles/Prev.h"

@@ -4,7 +4,7 @@
 #include "app/Form1.h"
 #include "app/Windows.h"
 #include "platform/Application.h"
-#include "platform/Screen.h"
+#include "desktop/Screen.h"
 #include "styles/Prev.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #include "styles/IconFile.h"
 
 #include "core/RecentIcons.h"
-#include "platform/picture/Files.h"
+#include "picture/Files.h"
 
 #include <QBuffer>
 #include <QByteArray>

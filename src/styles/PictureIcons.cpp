@@ -1,7 +1,7 @@
 #include "styles/PictureIcons.h"
 
 #include "core/RecentIcons.h"
-#include "platform/picture/Picture.h"
+#include "picture/Picture.h"
 
 #include <QEvent>
 #include <QFutureWatcher>

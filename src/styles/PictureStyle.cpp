@@ -6,10 +6,10 @@
 #include "app/Windows.h"
 #include "core/Styles.h"
 #include "platform/Application.h"
-#include "platform/Screen.h"
-#include "platform/picture/Files.h"
-#include "platform/picture/ImagePart.h"
-#include "platform/picture/Picture.h"
+#include "desktop/Screen.h"
+#include "picture/Files.h"
+#include "picture/ImagePart.h"
+#include "picture/Picture.h"
 #include "styles/Prev.h"
 
 #include <QPainter>

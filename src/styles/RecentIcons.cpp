@@ -5,8 +5,8 @@
 #include "app/Form1.h"
 #include "core/RecentIcons.h"
 #include "platform/Font.h"
-#include "platform/picture/Files.h"
-#include "platform/picture/Picture.h"
+#include "picture/Files.h"
+#include "picture/Picture.h"
 #include "styles/IconFile.h"
 #include "styles/PictureIcons.h"
 

@@ -2,7 +2,7 @@
 // kept as the values pict1 to pict10.
 #include "app/Form1.h"
 #include "platform/Error.h"
-#include "platform/picture/Files.h"
+#include "picture/Files.h"
 #include "platform/registry/Registry.h"
 #include "settings/RegistryLayout.h"
 

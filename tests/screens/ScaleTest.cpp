@@ -4,7 +4,7 @@
 
 #include "core/Styles.h"
 #include "platform/Dialogs.h"
-#include "platform/picture/Picture.h"
+#include "picture/Picture.h"
 #include "styles/Prev.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // "Просмотр": the whole picture for three seconds over the board's place.
 #include "GameFixture.h"
 
-#include "platform/Screen.h"
+#include "desktop/Screen.h"
 #include "styles/Prev.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // window manager of the test's own that maps a window only when the event loop turns, as
 // a real manager maps it only some time after it was asked.
 #include "GameFixture.h"
-#include "platform/DesktopGrab.h"
+#include "desktop/DesktopGrab.h"
 
 #include <QTimer>
 

@@ -7,7 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Menu.h"
-#include "platform/Screen.h"
+#include "desktop/Screen.h"
 #include "platform/System.h"
 #include "records/Moved.h"
 #include "styles/PictureIcons.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Error.h"
-#include "platform/picture/Files.h"
+#include "picture/Files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

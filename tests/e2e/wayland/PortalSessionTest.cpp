@@ -23,7 +23,7 @@
 #include <functional>
 
 // After Qt's headers: Xlib's macros clash with Qt's names.
-#include "platform/X11Properties.h"
+#include "desktop/X11Properties.h"
 #include <X11/Xatom.h>
 
 namespace {

@@ -1,0 +1,187 @@
+#include "picture/Decoders.h"
+
+#include "picture/Limits.h"
+#include "picture/Reduce.h"
+
+#include <jxl/decode.h>
+#include <jxl/thread_parallel_runner.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <vector>
+
+namespace platform::picture {
+
+namespace {
+
+// libjxl has no memory limit of its own: every allocation goes through this budget, which
+// refuses the one that would pass the decode bound.
+class Budget {
+public:
+    JxlMemoryManager manager() { return {this, &Budget::allocate, &Budget::release}; }
+    // What libjxl may take once the decoder's own buffers beside it are known.
+    void setLimit(long long bytes) { limit_ = std::size_t(std::max(bytes, 0LL)); }
+
+private:
+    // Each block starts with its size, so a release knows what to give back.
+    static constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+    static void* allocate(void* opaque, std::size_t size)
+    {
+        auto* budget = static_cast<Budget*>(opaque);
+        const std::size_t limit = budget->limit_;
+        if (size > limit)
+            return nullptr;
+        const std::size_t before = budget->used_.fetch_add(size);
+        if (before + size > limit) {
+            budget->used_.fetch_sub(size);
+            return nullptr;
+        }
+        auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
+        if (!block) {
+            budget->used_.fetch_sub(size);
+            return nullptr;
+        }
+        *reinterpret_cast<std::size_t*>(block) = size;
+        return block + kHeader;
+    }
+
+    static void release(void* opaque, void* address)
+    {
+        if (!address)
+            return;
+        auto* block = static_cast<unsigned char*>(address) - kHeader;
+        static_cast<Budget*>(opaque)->used_.fetch_sub(*reinterpret_cast<std::size_t*>(block));
+        std::free(block);
+    }
+
+    std::atomic<std::size_t> used_{0};
+    std::atomic<std::size_t> limit_{std::size_t(kMaxDecodeBytes)};
+};
+
+struct DecoderDeleter {
+    void operator()(JxlDecoder* decoder) const { JxlDecoderDestroy(decoder); }
+};
+struct RunnerDeleter {
+    void operator()(void* runner) const { JxlThreadParallelRunnerDestroy(runner); }
+};
+
+JxlColorEncoding srgb(bool grey)
+{
+    JxlColorEncoding encoding{};
+    encoding.color_space = grey ? JXL_COLOR_SPACE_GRAY : JXL_COLOR_SPACE_RGB;
+    encoding.white_point = JXL_WHITE_POINT_D65;
+    encoding.primaries = JXL_PRIMARIES_SRGB;
+    encoding.transfer_function = JXL_TRANSFER_FUNCTION_SRGB;
+    encoding.rendering_intent = JXL_RENDERING_INTENT_PERCEPTUAL;
+    return encoding;
+}
+
+bool isSrgb(const JxlColorEncoding& e)
+{
+    return (e.color_space == JXL_COLOR_SPACE_RGB || e.color_space == JXL_COLOR_SPACE_GRAY)
+           && e.white_point == JXL_WHITE_POINT_D65 && (e.color_space == JXL_COLOR_SPACE_GRAY || e.primaries == JXL_PRIMARIES_SRGB)
+           && e.transfer_function == JXL_TRANSFER_FUNCTION_SRGB;
+}
+
+// The colours of the pixels libjxl gives out: sRGB when it could convert them (pictures stored
+// in its own XYB space), else the file's own description, which the ICC profile then carries.
+ColourSpace colourOf(const JxlDecoder* decoder)
+{
+    JxlColorEncoding encoding{};
+    if (JxlDecoderGetColorAsEncodedProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &encoding) == JXL_DEC_SUCCESS
+        && isSrgb(encoding))
+        return {};
+    std::size_t size = 0;
+    if (JxlDecoderGetICCProfileSize(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &size) != JXL_DEC_SUCCESS || size == 0
+        || size > std::size_t(kMaxFileBytes))
+        return {};
+    QByteArray icc(qsizetype(size), Qt::Uninitialized);
+    if (JxlDecoderGetColorAsICCProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA,
+                                       reinterpret_cast<uint8_t*>(icc.data()), size) != JXL_DEC_SUCCESS)
+        return {};
+    return ColourSpace::fromIcc(std::move(icc));
+}
+
+} // namespace
+
+std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const DrawSizeFunction& drawSize)
+{
+    Budget budget;
+    const JxlMemoryManager memory = budget.manager();
+    // No worker threads in the background: libjxl then decodes on the calling thread alone.
+    const std::size_t threads = decodingInBackground() ? 0 : JxlThreadParallelRunnerDefaultNumWorkerThreads();
+    const std::unique_ptr<void, RunnerDeleter> runner(JxlThreadParallelRunnerCreate(&memory, threads));
+    const std::unique_ptr<JxlDecoder, DecoderDeleter> decoder(JxlDecoderCreate(&memory));
+    if (!decoder || !runner
+        || JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get()) != JXL_DEC_SUCCESS
+        || JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE)
+               != JXL_DEC_SUCCESS
+        || JxlDecoderSetInput(decoder.get(), reinterpret_cast<const uint8_t*>(data.constData()), std::size_t(data.size()))
+               != JXL_DEC_SUCCESS)
+        return nullptr;
+    JxlDecoderCloseInput(decoder.get());
+
+    // 8-bit channels, four with alpha, else three; libjxl turns the picture upright and gives grey
+    // as three equal ones.
+    JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+    JxlBasicInfo info{};
+    QSize size;
+    ColourSpace colour;
+    int factor = 1;
+    std::vector<uint8_t> pixels;
+    for (;;) {
+        switch (JxlDecoderProcessInput(decoder.get())) {
+        case JXL_DEC_BASIC_INFO:
+            if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS
+                || !fitsDecodeLimit(info.xsize, info.ysize, 4))
+                return nullptr;
+            size = info.orientation >= JXL_ORIENT_TRANSPOSE ? QSize(int(info.ysize), int(info.xsize))
+                                                            : QSize(int(info.xsize), int(info.ysize));
+            factor = reductionFactor(size, wantedStoredSize(size, 1, drawSize));
+            format.num_channels = info.alpha_bits > 0 ? 4 : 3;
+            // Ours beside libjxl's: the whole picture and its reduced copy.
+            budget.setLimit(kMaxDecodeBytes - (long long)format.num_channels * size.width() * size.height()
+                            - reducedBytes(size, factor));
+            break;
+        case JXL_DEC_COLOR_ENCODING: {
+            const JxlColorEncoding wanted = srgb(info.num_color_channels == 1);
+            JxlDecoderSetPreferredColorProfile(decoder.get(), &wanted);
+            colour = colourOf(decoder.get());
+            break;
+        }
+        case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
+            // Into one buffer, then averaged: libjxl's out-callback keeps the whole frame in floats
+            // for it (three times the memory of this buffer) and takes longer.
+            std::size_t bytes = 0;
+            if (JxlDecoderImageOutBufferSize(decoder.get(), &format, &bytes) != JXL_DEC_SUCCESS
+                || bytes != std::size_t(size.width()) * std::size_t(size.height()) * format.num_channels)
+                return nullptr;
+            try {
+                pixels.resize(bytes);
+            } catch (const std::bad_alloc&) {
+                return nullptr;
+            }
+            if (JxlDecoderSetImageOutBuffer(decoder.get(), &format, pixels.data(), bytes) != JXL_DEC_SUCCESS)
+                return nullptr;
+            break;
+        }
+        case JXL_DEC_FULL_IMAGE: {
+            // The first frame is the picture; an animation stops there.
+            RowReducer reducer(size, factor, format.num_channels == 4 ? RowReducer::Order::Rgba : RowReducer::Order::Rgb,
+                               info.alpha_premultiplied ? RowReducer::Alpha::Premultiplied : RowReducer::Alpha::Straight);
+            if (!reducer.isValid())
+                return nullptr;
+            for (int y = 0; y < size.height(); ++y)
+                reducer.addRow(pixels.data() + std::size_t(y) * std::size_t(size.width()) * format.num_channels);
+            return finishRaster({reducer.take(), size, 1, colour});
+        }
+        default:
+            // An error, input that ends early, or the end without an image.
+            return nullptr;
+        }
+    }
+}
+
+} // namespace platform::picture
