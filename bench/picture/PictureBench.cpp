@@ -3,6 +3,7 @@
 // which no decoder can beat; and an EMF of a few thousand records drawn at 1024 x 768.
 // Time comes from the benchmark runs; peak memory from one forked child per case, as its peak
 // resident size less that of a child that does all but the decoding. Both print as ratios.
+#include "BenchmarkRuns.h"
 #include "picture/codecs/JpegCore.h"
 #include "picture/Limits.h"
 #include "picture/Picture.h"
@@ -142,7 +143,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+            if (sdvbench::measured(run) && run.run_type == Run::RT_Iteration)
                 milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);

@@ -13,6 +13,7 @@
 // Time comes from the benchmark runs; peak memory from a fresh run of this program per
 // case (its peak resident size less that of a run that only starts the game). Both are
 // printed as ratios.
+#include "BenchmarkRuns.h"
 #include "app/Form1.h"
 #include "app/Windows.h"
 #include "core/Styles.h"
@@ -234,7 +235,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+            if (sdvbench::measured(run) && run.run_type == Run::RT_Iteration)
                 time_[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }

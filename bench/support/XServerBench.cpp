@@ -1,5 +1,7 @@
 #include "XServerBench.h"
 
+#include "BenchmarkRuns.h"
+
 #include "platform/Application.h"
 #include "platform/Font.h"
 
@@ -21,7 +23,7 @@ void SecondsReporter::ReportRuns(const std::vector<Run>& runs)
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
         // The coefficient of variation is a percentage, the deviation no time per step.
-        if (!run.error_occurred && run.iterations > 0 && run.aggregate_unit != benchmark::kPercentage &&
+        if (sdvbench::measured(run) && run.iterations > 0 && run.aggregate_unit != benchmark::kPercentage &&
             run.aggregate_name != "stddev")
             seconds_.emplace_back(run.benchmark_name(), run.real_accumulated_time / double(run.iterations));
 }

@@ -380,8 +380,11 @@ void Form::keyPressEvent(QKeyEvent* event)
         }
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        for (BitBtn* button : findChildren<BitBtn*>()) {
-            if (button->isCancel() && button->isEnabled() && button->isVisible()) {
+        // BitBtn has no meta-object of its own: a cast by type, not findChildren<BitBtn*>,
+        // which would take any push button for one.
+        for (QPushButton* pushButton : findChildren<QPushButton*>()) {
+            auto* button = dynamic_cast<BitBtn*>(pushButton);
+            if (button && button->isCancel() && button->isEnabled() && button->isVisible()) {
                 button->click();
                 return;
             }

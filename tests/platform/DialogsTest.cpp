@@ -131,7 +131,7 @@ TEST(OpenDialogs, ThePicturePaneShowsTheFileNamedInTheNameBox)
     QFileDialog dialog;
     open.configure(dialog);
     dialog.show();
-    auto* pane = dialog.findChild<PicturePane*>(QStringLiteral("picturePane"));
+    auto* pane = dynamic_cast<PicturePane*>(dialog.findChild<QWidget*>(QStringLiteral("picturePane")));
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(pane, nullptr);
     ASSERT_NE(name, nullptr);

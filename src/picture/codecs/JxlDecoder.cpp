@@ -5,6 +5,7 @@
 
 #include <jxl/decode.h>
 #include <jxl/thread_parallel_runner.h>
+#include <jxl/version.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +15,36 @@
 namespace platform::picture {
 
 namespace {
+
+// The colour-profile queries of libjxl before 0.9 took a pixel format they no longer used;
+// 0.9 dropped it. These three are the one place that knows both.
+#if JPEGXL_NUMERIC_VERSION >= JPEGXL_COMPUTE_NUMERIC_VERSION(0, 9, 0)
+JxlDecoderStatus encodedProfile(const JxlDecoder* decoder, JxlColorEncoding* encoding)
+{
+    return JxlDecoderGetColorAsEncodedProfile(decoder, JXL_COLOR_PROFILE_TARGET_DATA, encoding);
+}
+JxlDecoderStatus iccProfileSize(const JxlDecoder* decoder, std::size_t* size)
+{
+    return JxlDecoderGetICCProfileSize(decoder, JXL_COLOR_PROFILE_TARGET_DATA, size);
+}
+JxlDecoderStatus iccProfile(const JxlDecoder* decoder, uint8_t* icc, std::size_t size)
+{
+    return JxlDecoderGetColorAsICCProfile(decoder, JXL_COLOR_PROFILE_TARGET_DATA, icc, size);
+}
+#else
+JxlDecoderStatus encodedProfile(const JxlDecoder* decoder, JxlColorEncoding* encoding)
+{
+    return JxlDecoderGetColorAsEncodedProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, encoding);
+}
+JxlDecoderStatus iccProfileSize(const JxlDecoder* decoder, std::size_t* size)
+{
+    return JxlDecoderGetICCProfileSize(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, size);
+}
+JxlDecoderStatus iccProfile(const JxlDecoder* decoder, uint8_t* icc, std::size_t size)
+{
+    return JxlDecoderGetColorAsICCProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, icc, size);
+}
+#endif
 
 // libjxl has no memory limit of its own: every allocation goes through this budget, which
 // refuses the one that would pass the decode bound.
@@ -90,16 +121,13 @@ bool isSrgb(const JxlColorEncoding& e)
 ColourSpace colourOf(const JxlDecoder* decoder)
 {
     JxlColorEncoding encoding{};
-    if (JxlDecoderGetColorAsEncodedProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &encoding) == JXL_DEC_SUCCESS
-        && isSrgb(encoding))
+    if (encodedProfile(decoder, &encoding) == JXL_DEC_SUCCESS && isSrgb(encoding))
         return {};
     std::size_t size = 0;
-    if (JxlDecoderGetICCProfileSize(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &size) != JXL_DEC_SUCCESS || size == 0
-        || size > std::size_t(kMaxFileBytes))
+    if (iccProfileSize(decoder, &size) != JXL_DEC_SUCCESS || size == 0 || size > std::size_t(kMaxFileBytes))
         return {};
     QByteArray icc(qsizetype(size), Qt::Uninitialized);
-    if (JxlDecoderGetColorAsICCProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA,
-                                       reinterpret_cast<uint8_t*>(icc.data()), size) != JXL_DEC_SUCCESS)
+    if (iccProfile(decoder, reinterpret_cast<uint8_t*>(icc.data()), size) != JXL_DEC_SUCCESS)
         return {};
     return ColourSpace::fromIcc(std::move(icc));
 }
