@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes one target with libFuzzer (clang 14, AddressSanitizer, UndefinedBehaviorSanitizer).
+# Fuzzes one target with libFuzzer (the clang Debian has, AddressSanitizer,
+# UndefinedBehaviorSanitizer); installs that clang and its runtime when they are missing.
 #   fuzz/run.sh TARGET SECONDS [LIBFUZZER OPTIONS...]
 #   TARGET: jpg, bmp, ico, emf, wmf, png, gif, webp, tif, heic, avif, jxl or svg (the picture
 #           decoders; heic and avif both go through libheif, or libde265 and dav1d straight
@@ -24,11 +25,23 @@ case "$target" in
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac
 
+# The fuzzers' own needs beside what scripts/setup.sh --tests installs: Debian's clang, of
+# whichever version this release has, with libFuzzer and the sanitizers' runtime.
+missing=()
+for p in clang libclang-rt-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
+  "${as_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
   -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
   -DSDV_BUILD_TESTS=OFF -DSDV_BUILD_BENCH=OFF -DSDV_LIBFUZZER=ON >/dev/null
