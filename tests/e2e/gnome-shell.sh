@@ -5,13 +5,15 @@
 # GNOME Shell's own screenshot interface. See session-lib.sh for how the session is
 # kept the test's own.
 #
-# GNOME Shell asks logind for a session when it finds systemd's run-time folder: it runs
-# in a mount namespace of its own where that folder is empty (as root plainly, else as
-# root of a user namespace of its own).
+# GNOME Shell asks logind for a session when it finds systemd's run-time folder: where
+# there is one, it runs in a mount namespace of its own where that folder is empty (as root
+# plainly, else as root of a user namespace of its own). A root without systemd running,
+# such as a chroot, has nothing to hide.
 source "$(dirname "$0")/session-lib.sh"
 
 if [ "${1:-}" != --inside ]; then
     test=${1:?usage: $0 path/to/portal_session_test}
+    [ -d /run/systemd ] || session_outer "$0" "$test"
     hide='[ ! -d /run/systemd ] || mount -t tmpfs -o mode=755,size=1m none /run/systemd || exit 1; exec "$@"'
     if [ "$(id -u)" -eq 0 ]; then
         namespace=(unshare --mount)

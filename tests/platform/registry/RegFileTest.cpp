@@ -90,12 +90,15 @@ protected:
 
     // The tool as a player runs it in a locale: only the given locale setting ("LANG=C"),
     // none of the caller's. The tests read its Russian, the language its texts are written
-    // in, as parse() gives them in this process, which installs no catalogue.
+    // in, as parse() gives them in this process, which installs no catalogue. What they
+    // compare is the tool's own words: Qt's warning that a locale is not UTF-8 (Qt 6.8
+    // and later) is kept out.
     ToolRun tool(const QStringList& args, const QString& locale = QStringLiteral("LANGUAGE=ru"))
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.warning=false"));
         if (!locale.isEmpty())
             environment.insert(locale.section(QLatin1Char('='), 0, 0), locale.section(QLatin1Char('='), 1));
         QProcess p;
