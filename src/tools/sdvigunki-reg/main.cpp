@@ -125,7 +125,7 @@ int runImport(platform::Registry& reg, const QString& file)
     const regfile::Parsed parsed = regfile::parse(in.read(regfile::kMaxFileBytes + 1));
     if (!parsed.problems.empty()) {
         for (const regfile::Problem& p : parsed.problems) {
-            const QString where = QStringLiteral("%1:%2: %3").arg(file).arg(p.line).arg(p.reason);
+            const QString where = QStringLiteral("%1:%2: %3").arg(file, QString::number(p.line), p.reason);
             say(stderr, (p.text.isEmpty() ? where : where + QStringLiteral(": ") + p.text) + QLatin1Char('\n'));
         }
         fail(QCoreApplication::translate("RegTool", "файл %1 отвергнут; ничего не загружено").arg(file));
@@ -141,16 +141,12 @@ int runImport(platform::Registry& reg, const QString& file)
     // player should know that not everything in the file went into the store.
     if (parsed.skippedKeys == 1)
         say(stderr, QCoreApplication::translate("RegTool", "sdvigunki-reg: %1: пропущен 1 ключ вне дерева игры, в строке %2: %3\n")
-                        .arg(file)
-                        .arg(parsed.firstSkippedLine)
-                        .arg(parsed.firstSkippedKey));
+                        .arg(file, QString::number(parsed.firstSkippedLine), parsed.firstSkippedKey));
     else if (parsed.skippedKeys > 1)
         say(stderr, QCoreApplication::translate("RegTool",
                                                 "sdvigunki-reg: %1: пропущено ключей вне дерева игры: %2, первый в строке %3: %4\n")
-                        .arg(file)
-                        .arg(parsed.skippedKeys)
-                        .arg(parsed.firstSkippedLine)
-                        .arg(parsed.firstSkippedKey));
+                        .arg(file, QString::number(parsed.skippedKeys), QString::number(parsed.firstSkippedLine),
+                             parsed.firstSkippedKey));
     return 0;
 }
 

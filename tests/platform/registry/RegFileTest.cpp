@@ -708,4 +708,34 @@ TEST_F(RegFileTest, TheToolSpeaksTheLanguageOfTheLocale)
     }
 }
 
+// A file's name reaches every message as it is, "%2" and all: nothing in it is taken for a
+// place of the message's own.
+TEST_F(RegFileTest, FileNamesWithPercentSignsAreReportedAsTheyAre)
+{
+    const QString refusedFile = write("bad%2x.reg", "REGEDIT5\r\n");
+    const ToolRun refused = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), refusedFile});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.startsWith(refusedFile + QStringLiteral(":1: "))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.endsWith(QStringLiteral("sdvigunki-reg: файл ") + refusedFile + QStringLiteral(" отвергнут; ничего не загружено\n")))
+        << refused.err.toStdString();
+
+    const QByteArray game = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Сдвигунки\\Настройка]\r\n\"slowly\"=dword:00000000\r\n";
+    const QByteArray other = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\r\n";
+    const QString oneFile = write("one%1%3.reg", "Windows Registry Editor Version 5.00\r\n" + game + other);
+    const ToolRun one = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), oneFile});
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.err.toStdString(),
+              (QStringLiteral("sdvigunki-reg: ") + oneFile
+               + QStringLiteral(": пропущен 1 ключ вне дерева игры, в строке 4: [HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\n"))
+                  .toStdString());
+
+    const QString manyFile = write("many%2%4.reg", "Windows Registry Editor Version 5.00\r\n" + other + game + other);
+    const ToolRun many = tool({QStringLiteral("--store"), path("s.sqlite3"), QStringLiteral("import"), manyFile});
+    EXPECT_EQ(many.status, 0);
+    EXPECT_EQ(many.err.toStdString(),
+              (QStringLiteral("sdvigunki-reg: ") + manyFile
+               + QStringLiteral(": пропущено ключей вне дерева игры: 2, первый в строке 2: [HKEY_LOCAL_MACHINE\\SOFTWARE\\Vintrok\\Другая]\n"))
+                  .toStdString());
+}
+
 } // namespace
