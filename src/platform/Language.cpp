@@ -26,6 +26,22 @@ bool install(const QString& file, const QString& folder)
 
 QString catalogueOf(const QString& language) { return QStringLiteral("sdvigunki_") + language; }
 
+// The player's languages, first one first: LANGUAGE's entries, then the locale of messages.
+QStringList localeLanguages()
+{
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (!(locale = qEnvironmentVariable(name)).isEmpty())
+            break;
+    // In the C locale a program's messages are its own, whatever LANGUAGE asks for.
+    if (locale == QLatin1String("C") || locale == QLatin1String("POSIX") || locale.startsWith(QLatin1String("C.")))
+        return {locale};
+    QStringList languages = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    if (!locale.isEmpty())
+        languages << locale;
+    return languages;
+}
+
 } // namespace
 
 QStringList carriedLanguages()
@@ -36,17 +52,21 @@ QStringList carriedLanguages()
     return languages;
 }
 
-QString languageFor(const QStringList& uiLanguages, const QStringList& carried)
+QString languageFor(const QStringList& languages, const QStringList& carried)
 {
     // "ru", "ru-RU", "ru_UA", "ru-Cyrl-RU": the language stands before the first separator.
     static const QRegularExpression separator(QStringLiteral("[-_.@]"));
-    const QString first = uiLanguages.value(0).section(separator, 0, 0).toLower();
-    if (first == kRussian || carried.contains(first))
-        return first;
+    for (const QString& entry : languages) {
+        const QString language = entry.section(separator, 0, 0).toLower();
+        if (language == QLatin1String("c") || language == QLatin1String("posix"))
+            break;
+        if (language == kRussian || carried.contains(language))
+            return language;
+    }
     return kEnglish;
 }
 
-QString localeLanguage() { return languageFor(QLocale::system().uiLanguages()); }
+QString localeLanguage() { return languageFor(localeLanguages()); }
 
 QString installLanguage(const QString& language, const QString& catalogues)
 {

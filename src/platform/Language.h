@@ -15,12 +15,14 @@ inline const QString kEnglish = QStringLiteral("en");
 // The languages whose catalogues the program carries, English among them.
 QStringList carriedLanguages();
 
-// The language for the locale's UI languages, first one first ("ru-RU", "en-US", "C"):
-// Russian when the first is Russian, the first's own language when a catalogue is
-// carried for it, else English (the C and POSIX locales and an empty list included).
-QString languageFor(const QStringList& uiLanguages, const QStringList& carried = carriedLanguages());
+// The language for the player's languages, first one first ("uk-UA", "ru-RU", "en-US"): the
+// first that is Russian or has a catalogue carried, else English. A "C" or "POSIX" entry
+// asks for the program's own messages: English from there on.
+QString languageFor(const QStringList& languages, const QStringList& carried = carriedLanguages());
 
-// The language of the player's locale, as Qt reads it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+// The language of the player's locale by gettext's rules: LANGUAGE's entries in order
+// (empty ones skipped), then the first of LC_ALL, LC_MESSAGES and LANG that is set; in the
+// C or POSIX locale LANGUAGE is not read.
 QString localeLanguage();
 
 // Installs the catalogues of the language in place of any installed before; call it

@@ -38,7 +38,7 @@ QString languageOfProcessWith(const QString& settings)
 
 } // namespace
 
-TEST(Language, FollowsTheLocaleAsQtReadsIt)
+TEST(Language, FollowsTheLocaleByGettextsRules)
 {
     const LocaleCase cases[] = {
         {"", "en"},
@@ -58,28 +58,51 @@ TEST(Language, FollowsTheLocaleAsQtReadsIt)
         {"LC_ALL=en_GB.UTF-8 LANG=ru_RU.UTF-8", "en"},
         {"LC_MESSAGES=ru_RU.UTF-8 LANG=en_US.UTF-8", "ru"},
         {"LC_MESSAGES=en_US.UTF-8 LANG=ru_RU.UTF-8", "en"},
-        // LANGUAGE lists the player's languages, the first one counts.
+        // LANGUAGE lists the player's languages, walked in order, then the locale's own;
+        // empty entries are skipped.
         {"LANGUAGE=ru LANG=en_US.UTF-8", "ru"},
+        {"LANGUAGE=ru", "ru"},
         {"LANGUAGE=ru_UA:en LANG=en_US.UTF-8", "ru"},
         {"LANGUAGE=en:ru LANG=ru_RU.UTF-8", "en"},
-        {"LANGUAGE=de LANG=ru_RU.UTF-8", "en"},
+        {"LANGUAGE=uk:ru LANG=uk_UA.UTF-8", "ru"},
+        {"LANGUAGE=:ru", "ru"},
+        {"LANGUAGE=uk::de:ru_RU", "ru"},
+        {"LANGUAGE=de LANG=ru_RU.UTF-8", "ru"},
+        {"LANGUAGE=uk:de LANG=uk_UA.UTF-8", "en"},
+        // In the C or POSIX locale LANGUAGE is not read.
+        {"LANGUAGE=ru LC_ALL=C", "en"},
+        {"LANGUAGE=ru LANG=C", "en"},
+        {"LANGUAGE=ru LANG=POSIX", "en"},
+        {"LANGUAGE=ru LANG=C.UTF-8", "en"},
+        {"LANGUAGE=ru LC_MESSAGES=C LANG=ru_RU.UTF-8", "en"},
+        {"LANGUAGE=ru LC_ALL=C LANG=ru_RU.UTF-8", "en"},
     };
     for (const LocaleCase& c : cases)
         EXPECT_EQ(languageOfProcessWith(QString::fromLatin1(c.settings)), QString::fromLatin1(c.language))
             << c.settings;
 }
 
-TEST(Language, TheFirstLanguageCountsWithACatalogueOrRussianElseEnglish)
+TEST(Language, TheFirstLanguageWithACatalogueOrRussianCountsElseEnglish)
 {
     const QStringList carried{QStringLiteral("en"), QStringLiteral("de")};
-    EXPECT_EQ(platform::languageFor({}, carried), kEnglish);
-    for (const char* russian : {"ru", "ru-RU", "ru_UA", "RU-ru", "ru-Cyrl-RU"})
-        EXPECT_EQ(platform::languageFor({QString::fromLatin1(russian), QStringLiteral("en")}, carried), kRussian)
-            << russian;
-    for (const char* other : {"C", "POSIX", "en-US", "rue", "run", "uk-UA", "fr-FR"})
-        EXPECT_EQ(platform::languageFor({QString::fromLatin1(other), QStringLiteral("ru")}, carried), kEnglish)
-            << other;
-    EXPECT_EQ(platform::languageFor({QStringLiteral("de-AT"), QStringLiteral("ru")}, carried), QStringLiteral("de"));
+    struct Case {
+        const char* languages; // separated by spaces
+        const char* language;
+    };
+    const Case cases[] = {
+        {"", "en"},
+        {"ru en", "ru"},         {"ru-RU en", "ru"}, {"ru_UA en", "ru"},
+        {"RU-ru en", "ru"},      {"ru-Cyrl-RU", "ru"},
+        {"uk-UA ru", "ru"},      {"rue ru", "ru"},   {"run fr-FR ru-RU", "ru"},
+        {"en-US ru", "en"},      {"de-AT ru", "de"}, {"fr-FR de-AT ru", "de"},
+        {"uk-UA fr-FR", "en"},
+        // The program's own messages asked for: the rest is not read.
+        {"C ru", "en"},          {"POSIX ru", "en"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::languageFor(QString::fromLatin1(c.languages).split(u' ', Qt::SkipEmptyParts), carried),
+                  QString::fromLatin1(c.language))
+            << c.languages;
     EXPECT_EQ(platform::languageFor({QStringLiteral("de-AT")}, {kEnglish}), kEnglish);
 }
 
