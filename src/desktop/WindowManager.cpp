@@ -15,6 +15,7 @@
 #include <chrono>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -164,6 +165,7 @@ struct Question {
 struct FrameQuestions {
     std::map<FrameKind, QMargins> known;
     std::map<FrameKind, Question> asked; // sent and not yet answered
+    std::set<FrameKind> unanswered;      // asked once in vain: not asked again
 };
 
 FrameQuestions& frameQuestions()
@@ -203,6 +205,8 @@ Window askOnce(QWidget* window)
             return q.id;
         questions.asked.erase(it);
     }
+    if (questions.unanswered.count(key))
+        return 0;
     Display* display = x11Display();
     // KWin does not tell a frame before mapping: asking it would only wait in vain.
     if (!display || !supports("_NET_REQUEST_FRAME_EXTENTS"))
@@ -241,7 +245,10 @@ QMargins frameExtentsFor(QWidget* window)
             return questions.known[key];
         }
         if (waited.hasExpired(waits::kFrameAnswer.count())) {
-            questions.asked.erase(key); // the next window of this kind asks again
+            // Asked again, a manager that did not answer would block every later window
+            // of this kind as long; the check after mapping puts such a window right.
+            questions.asked.erase(key);
+            questions.unanswered.insert(key);
             return {};
         }
         QThread::usleep(250);

@@ -19,7 +19,8 @@ inline constexpr milliseconds kLetGoAfterHide{200};
 // _NET_REQUEST_FRAME_EXTENTS, so that the window is placed by its outer size at once.
 // Openbox answers within a millisecond or two, mutter's first answer can take a quarter
 // of a second; later windows of the kind use the answer kept. A manager that does not
-// list the request in _NET_SUPPORTED is not asked.
+// list the request in _NET_SUPPORTED is not asked; one that lists it but leaves a question
+// unanswered this long is not asked again about that kind.
 inline constexpr milliseconds kFrameAnswer{400};
 
 // Blocks, when a window is taken off the screen by an empty shape rather than hidden,

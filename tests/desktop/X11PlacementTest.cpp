@@ -4,6 +4,7 @@
 // after the game has hidden it again.
 #include "platform/Form.h"
 #include "desktop/Screen.h"
+#include "desktop/WindowManager.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -113,4 +114,24 @@ TEST(X11Placement, AWindowMappedAfterItsHideIsWithdrawnAgainAtOnce)
     manager.setLazy(false);
     QTRY_VERIFY_WITH_TIMEOUT(!mappedOnServer(&form), 1000);
     EXPECT_FALSE(form.isVisible());
+}
+
+// A manager that lists _NET_REQUEST_FRAME_EXTENTS but leaves the question unanswered is
+// asked once about a kind of window: every later window of that kind would otherwise
+// block the game as long again before it is shown.
+TEST(X11Placement, AnUnansweredFrameQuestionIsNotAskedAgain)
+{
+    TestManager manager("Test");
+    manager.setListsFrameRequests(true);
+    // A kind of window no other test here shows, so nothing is known of its frame yet.
+    const Qt::WindowFlags kind = Qt::Window | Qt::WindowStaysOnTopHint;
+    for (int i = 0; i < 3; ++i) {
+        QWidget window(nullptr, kind);
+        window.resize(80, 40);
+        EXPECT_EQ(platform::wm::frameExtentsFor(&window), QMargins());
+        platform::wm::askFrameExtents(&window);
+        manager.pump();
+    }
+    EXPECT_EQ(manager.frameQuestions(), 1);
+    manager.setListsFrameRequests(false);
 }

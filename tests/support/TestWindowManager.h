@@ -49,9 +49,7 @@ public:
         }
         XChangeProperty(display_, check_, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(name), static_cast<int>(strlen(name)));
-        Atom supported[] = {atom("_NET_WM_STATE"), atom("_NET_WM_STATE_FULLSCREEN"), atom("_NET_SUPPORTING_WM_CHECK")};
-        XChangeProperty(display_, root_, atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<unsigned char*>(supported), 3);
+        listSupported(false);
         XSync(display_, False);
     }
     ~TestManager()
@@ -73,6 +71,14 @@ public:
     static constexpr unsigned long kFrameColour = 0x0000ff;
 
     void setLazy(bool lazy) { lazy_ = lazy; }
+    // Lists _NET_REQUEST_FRAME_EXTENTS among the hints it supports, but never answers it,
+    // as a manager may that is stuck or slow; counts the questions.
+    void setListsFrameRequests(bool on)
+    {
+        listSupported(on);
+        XSync(display_, False);
+    }
+    int frameQuestions() const { return frameQuestions_; }
     // What every map request of a window found, in order.
     const std::vector<Mapping>& requests(Window w) { return requests_[w]; }
     // When withdrawing a window, leaves it at the screen's corner, as a manager that kept it
@@ -116,6 +122,8 @@ public:
                 // A frame going with its window is no window's withdrawal.
                 if (std::find(framesGone_.begin(), framesGone_.end(), e.xunmap.window) == framesGone_.end())
                     withdraw(e.xunmap.window);
+            } else if (e.type == ClientMessage && e.xclient.message_type == atom("_NET_REQUEST_FRAME_EXTENTS")) {
+                ++frameQuestions_;
             } else if (e.type == shapeEvent_ + ShapeNotify) {
                 const auto* shaped = reinterpret_cast<XShapeEvent*>(&e);
                 if (const auto frame = frameOf_.find(shaped->window); frame != frameOf_.end())
@@ -201,7 +209,16 @@ private:
     Display* display_;
     Window root_;
     Window check_;
+    void listSupported(bool frameRequests)
+    {
+        Atom supported[] = {atom("_NET_WM_STATE"), atom("_NET_WM_STATE_FULLSCREEN"), atom("_NET_SUPPORTING_WM_CHECK"),
+                            atom("_NET_REQUEST_FRAME_EXTENTS")};
+        XChangeProperty(display_, root_, atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(supported), frameRequests ? 4 : 3);
+    }
+
     bool lazy_ = false;
+    int frameQuestions_ = 0;
     Frames frames_ = Frames::None;
     int shapeEvent_ = 0;
     std::map<Window, Window> frameOf_;
