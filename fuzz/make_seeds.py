@@ -153,10 +153,13 @@ def newer_kinds():
         write('tif', 'turned-icc.tif', 'tiff', 17, 9, '5', 'icc')
         write('heic', 'plain.heic', 'heic', 24, 16)
         write('heic', 'turned-icc.heic', 'heic', 17, 9, '6', 'icc')
-        # libheif writes a picture under 64 x 64 as a grid of one padded tile: these two are
-        # single coded images, which go to libde265 straight.
-        write('heic', 'single.heic', 'heic', 64, 64)
-        write('heic', 'single-transposed.heic', 'heic', 80, 64, '5')
+        # libheif writes a picture under 64 x 64 as a grid of one padded tile: these are single
+        # coded images, opaque, which go to libde265 straight, the last two with their NAL
+        # units' lengths in one and two bytes.
+        write('heic', 'single.heic', 'heic-opaque', 64, 64)
+        write('heic', 'single-transposed.heic', 'heic-opaque', 80, 64, '5')
+        write('heic', 'single-nal1.heic', 'heic-nal1', 64, 64)
+        write('heic', 'single-nal2.heic', 'heic-nal2', 80, 64, '6')
         # A grid of 16 x 16 tiles, the last column and row partial, turned: the tile-by-tile path.
         write('heic', 'grid-turned.heic', 'heic-grid', 40, 24, '6')
         write('avif', 'plain.avif', 'avif', 24, 16)

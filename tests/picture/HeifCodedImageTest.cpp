@@ -8,6 +8,7 @@
 #include "picture/Picture.h"
 #include "picture/codecs/YcbcrRows.h"
 
+#include <QPainter>
 #include <cstdlib>
 
 using picture_writers::Extras;
@@ -193,5 +194,27 @@ TEST(HeifCodedImage, DamagedOrMissingCodedDataIsALoadFailure)
             damaged[i] = char(damaged[i] ^ 0x5a ^ (i * 7));
         EXPECT_FALSE(picture.loadFromData(damaged, "heic"));
         EXPECT_TRUE(picture.isEmpty());
+    }
+}
+
+// NAL units after one- or two-byte lengths are read as hvcC states them: the straight decode
+// gives the same picture as from libheif's four-byte lengths. libheif itself would read them
+// as four bytes, other units than the size check has seen: it is not asked.
+TEST(HeifCodedImage, NalUnitsAreReadWithTheLengthSizeHvcCStates)
+{
+    // Two plain halves: every unit fits a one-byte length.
+    QImage image(96, 64, QImage::Format_RGB32);
+    image.fill(qRgb(200, 40, 40));
+    QPainter(&image).fillRect(48, 0, 48, 64, qRgb(40, 40, 200));
+    const QImage fourBytes = decoded(picture_writers::heif(image, true), HeifWay::OursWherePossible, {});
+    ASSERT_FALSE(fourBytes.isNull());
+    for (const int lengthBytes : {1, 2}) {
+        SCOPED_TRACE(lengthBytes);
+        const QByteArray file = picture_writers::heicWithNalLengths(image, lengthBytes);
+        ASSERT_FALSE(file.isEmpty());
+        bool ours = false;
+        EXPECT_EQ(difference(decoded(file, HeifWay::OursWherePossible, {}, &ours), fourBytes).most, 0);
+        EXPECT_TRUE(ours);
+        EXPECT_TRUE(decoded(file, HeifWay::Whole, {}).isNull());
     }
 }

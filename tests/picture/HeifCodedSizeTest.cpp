@@ -114,9 +114,10 @@ QByteArray sequenceParameterSet(unsigned width, unsigned height)
            + withEmulationPrevention(bits("0000 001 1" + profileTierLevel + golomb(0) + golomb(1) + golomb(width) + golomb(height) + "1"));
 }
 
-QByteArray hvcC(const QByteArray& sps)
+// Its NAL units' lengths in lengthBytes bytes (lengthSizeMinusOne in its low bits).
+QByteArray hvcC(const QByteArray& sps, int lengthBytes = 4)
 {
-    QByteArray body = be(1, 1) + QByteArray(20, '\0') + be(0x0f, 1);
+    QByteArray body = be(1, 1) + QByteArray(20, '\0') + be(0x0c | (lengthBytes - 1), 1);
     if (sps.isEmpty())
         return box("hvcC", body + be(0, 1));
     return box("hvcC", body + be(1, 1) + be(0x80 | 33, 1) + be(1, 2) + be(sps.size(), 2) + sps);
@@ -155,9 +156,22 @@ QByteArray heifFile(const Item& item)
     return ftyp + meta(offset) + box("mdat", item.data);
 }
 
-bool fits(const QByteArray& file)
+platform::picture::HeifCodedFrames check(const QByteArray& file)
 {
-    return platform::picture::heifCodedFramesFit({reinterpret_cast<const std::uint8_t*>(file.constData()), std::size_t(file.size())});
+    return platform::picture::checkHeifCodedFrames({reinterpret_cast<const std::uint8_t*>(file.constData()), std::size_t(file.size())});
+}
+bool fits(const QByteArray& file) { return check(file).fit; }
+
+// Item data whose NAL units, read with two-byte lengths, are a byte, a parameter set claiming
+// 16384 x 16384 and a filler; read with four-byte lengths, one unit that is no parameter set.
+QByteArray parameterSetHiddenFromFourByteLengths()
+{
+    const QByteArray sps = sequenceParameterSet(16384, 16384);
+    QByteArray data = be(1, 2) + be(0, 1) + be(sps.size(), 2) + sps;
+    const int total = 4 + 0x10000; // the four-byte reading: 00 01 00 00, and that many bytes
+    const int filler = total - int(data.size()) - 2;
+    data += be(filler, 2) + QByteArray(filler, '\0');
+    return data;
 }
 
 TEST(HeifCodedSize, FramesLargerThanTheContainerStatesAreRefused)
@@ -181,6 +195,13 @@ TEST(HeifCodedSize, FramesLargerThanTheContainerStatesAreRefused)
          {"hvc1", hvcC({}), QSize(64, 64), be(sequenceParameterSet(40000, 40000).size(), 4) + sequenceParameterSet(40000, 40000)},
          false},
         {"HEVC parameter set cut short", {"hvc1", hvcC(sequenceParameterSet(64, 64).left(6)), QSize(64, 64), {}}, false},
+        // The units are read with the length size hvcC states, as the straight decode reads them.
+        {"HEVC with one-byte lengths", {"hvc1", hvcC(sequenceParameterSet(64, 64), 1), QSize(64, 64), be(3, 1) + QByteArray("\x26\x01\xaf", 3)}, true},
+        {"HEVC with two-byte lengths", {"hvc1", hvcC(sequenceParameterSet(64, 64), 2), QSize(64, 64), be(3, 2) + QByteArray("\x26\x01\xaf", 3)}, true},
+        {"HEVC with three-byte lengths", {"hvc1", hvcC(sequenceParameterSet(64, 64), 3), QSize(64, 64), be(3, 3) + QByteArray("\x26\x01\xaf", 3)}, false},
+        {"HEVC with two-byte lengths, a parameter set claiming more",
+         {"hvc1", hvcC(sequenceParameterSet(64, 64), 2), QSize(64, 64), parameterSetHiddenFromFourByteLengths()}, false},
+        {"HEVC with two hvcC", {"hvc1", hvcC(sequenceParameterSet(64, 64)) + hvcC(sequenceParameterSet(64, 64)), QSize(64, 64), be(3, 4) + QByteArray("\x26\x01\xaf", 3)}, false},
         {"grid canvas as stated", {"grid", {}, QSize(64, 64), be(0, 4) + be(64, 2) + be(64, 2)}, true},
         {"grid canvas far larger", {"grid", {}, QSize(64, 64), be(0, 4) + be(60000, 2) + be(60000, 2)}, false},
         {"overlay canvas far larger, in 32-bit fields",
@@ -189,6 +210,19 @@ TEST(HeifCodedSize, FramesLargerThanTheContainerStatesAreRefused)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fits(heifFile(c.item)), c.fits) << c.name;
+}
+
+// libheif reads every NAL unit's length in four bytes: a file whose hvcC states fewer is left
+// to the straight decode, which reads them as the check does.
+TEST(HeifCodedSize, OnlyFourByteLengthsAreReadAlikeByLibheif)
+{
+    for (int lengthBytes : {1, 2, 4}) {
+        SCOPED_TRACE(lengthBytes);
+        const auto c = check(heifFile({"hvc1", hvcC(sequenceParameterSet(64, 64), lengthBytes), QSize(64, 64),
+                                       be(3, lengthBytes) + QByteArray("\x26\x01\xaf", 3)}));
+        EXPECT_TRUE(c.fit);
+        EXPECT_EQ(c.libheifReadsAlike, lengthBytes == 4);
+    }
 }
 
 TEST(HeifCodedSize, AFileClaimingAHugeFrameIsALoadFailure)

@@ -106,4 +106,43 @@ QByteArray heifGrid(const QImage& image, bool heic, const Extras& extras, const 
     return ftyp + meta(mdatStart) + box("mdat", mdat);
 }
 
+QByteArray heicWithNalLengths(const QImage& image, int lengthBytes, const Extras& extras)
+{
+    CodedItem item = primaryItem(heif(image, true, extras));
+    if (item.type != "hvc1" || item.data.isEmpty())
+        return {};
+    // libheif's encoder writes each NAL unit after a four-byte length.
+    QByteArray data;
+    for (qsizetype at = 0; at + 4 <= item.data.size();) {
+        const auto length = (static_cast<unsigned long long>(static_cast<uchar>(item.data[at])) << 24)
+                            | (static_cast<unsigned long long>(static_cast<uchar>(item.data[at + 1])) << 16)
+                            | (static_cast<unsigned long long>(static_cast<uchar>(item.data[at + 2])) << 8)
+                            | static_cast<uchar>(item.data[at + 3]);
+        if (length >= 1ULL << (8 * lengthBytes) || at + 4 + qsizetype(length) > item.data.size())
+            return {};
+        data += be(length, lengthBytes) + item.data.mid(at + 4, qsizetype(length));
+        at += 4 + qsizetype(length);
+    }
+    // hvcC's lengthSizeMinusOne: the low bits of its body's 22nd byte (after the 8-byte header).
+    QByteArray ipco, ipma = be(1, 2) + be(item.properties.size(), 1);
+    int index = 0;
+    for (QByteArray property : item.properties) {
+        if (property.mid(4, 4) == "hvcC")
+            property[29] = char((static_cast<uchar>(property[29]) & 0xfc) | (lengthBytes - 1));
+        ipco += property;
+        ipma += be(++index, 1);
+    }
+    const QByteArray ftyp = box("ftyp", QByteArray("heic") + be(0, 4) + "mif1heic");
+    const auto meta = [&](unsigned long long mdatStart) {
+        return fullBox("meta", 0,
+                       fullBox("hdlr", 0, be(0, 4) + "pict" + QByteArray(13, '\0')) + fullBox("pitm", 0, be(1, 2))
+                           + fullBox("iloc", 0, be(0x44, 1) + be(0, 1) + be(1, 2) + be(1, 2) + be(0, 2) + be(1, 2)
+                                                    + be(mdatStart, 4) + be(data.size(), 4))
+                           + fullBox("iinf", 0, be(1, 2) + fullBox("infe", 2, be(1, 2) + be(0, 2) + "hvc1" + QByteArray(1, '\0')))
+                           + box("iprp", box("ipco", ipco) + fullBox("ipma", 0, be(1, 4) + ipma)));
+    };
+    const auto mdatStart = static_cast<unsigned long long>(ftyp.size() + meta(0).size() + 8);
+    return ftyp + meta(mdatStart) + box("mdat", data);
+}
+
 } // namespace picture_writers

@@ -1,11 +1,14 @@
 // Writes one small picture through a codec's encoder, for the fuzzing seeds:
 //   picture_writer KIND WIDTH HEIGHT OUTPUT [ORIENTATION] [icc]
 // KIND: png, webp, webp-lossy, webp-animated, tiff, heic, avif, heic-grid, avif-grid (16 x 16 tiles),
-// jxl, jxl-lossy. The picture is a
-// gradient with a translucent corner; "icc" embeds a profile that swaps red and green.
+// jxl, jxl-lossy, heic-opaque (no alpha image beside it, so that a single coded image is
+// decoded straight), heic-nal1, heic-nal2 (heic-opaque with one- or two-byte NAL unit lengths).
+// The picture is a gradient with a translucent corner; opaque for heic-opaque, two plain
+// halves for heic-nal1 and heic-nal2. "icc" embeds a profile that swaps red and green.
 #include "PictureWriters.h"
 
 #include <QFile>
+#include <QPainter>
 
 #include <cstdio>
 #include <cstring>
@@ -21,6 +24,13 @@ int main(int argc, char** argv)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgba(x * 255 / image.width(), y * 255 / image.height(), 128, x + y < 4 ? 96 : 255));
+    if (kind.startsWith("heic-opaque") || kind.startsWith("heic-nal"))
+        image = image.convertToFormat(QImage::Format_RGB32);
+    // Two plain halves, so that every NAL unit fits a one-byte length.
+    if (kind.startsWith("heic-nal")) {
+        image.fill(qRgb(200, 40, 40));
+        QPainter(&image).fillRect(image.width() / 2, 0, image.width() - image.width() / 2, image.height(), qRgb(40, 40, 200));
+    }
     picture_writers::Extras extras;
     extras.orientation = argc > 5 ? std::atoi(argv[5]) : 1;
     if (argc > 6 && std::strcmp(argv[6], "icc") == 0)
@@ -34,6 +44,10 @@ int main(int argc, char** argv)
         bytes = picture_writers::animatedWebp(image);
     else if (kind == "tiff")
         bytes = picture_writers::tiff(image, extras);
+    else if (kind == "heic-nal1" || kind == "heic-nal2")
+        bytes = picture_writers::heicWithNalLengths(image, kind == "heic-nal1" ? 1 : 2, extras);
+    else if (kind == "heic-opaque")
+        bytes = picture_writers::heif(image, true, extras);
     else if (kind == "heic" || kind == "avif")
         bytes = picture_writers::heif(image, kind == "heic", extras);
     else if (kind == "heic-grid" || kind == "avif-grid")

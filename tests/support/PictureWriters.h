@@ -49,6 +49,10 @@ struct Grid {
 // which libheif's encoder cannot write, made around them. Orientation and colours go on the grid.
 QByteArray heifGrid(const QImage& image, bool heic, const Extras& extras = {}, const Nclx* nclx = nullptr,
                     const Grid& grid = {});
+// An HEVC picture of one coded image, as heif() writes it (64 x 64 and larger, opaque), with
+// its NAL units' lengths in lengthBytes bytes (1 or 2) instead of libheif's four; empty when a
+// unit is too long for them.
+QByteArray heicWithNalLengths(const QImage& image, int lengthBytes, const Extras& extras = {});
 QByteArray jxl(const QImage& image, const Extras& extras = {}, bool lossless = true);
 
 // A bare TIFF structure holding only an orientation, as PNG's eXIf and WebP's EXIF keep it.

@@ -244,6 +244,16 @@ std::optional<Dimensions> statedDimensions(const Box& ispe)
     return Dimensions{int(width), int(height)};
 }
 
+std::optional<int> hevcNalLengthBytes(Span hvcC)
+{
+    ByteReader reader(hvcC);
+    reader.skip(21);
+    const int bytes = int(reader.read(1) & 3) + 1;
+    if (!reader.ok() || bytes == 3)
+        return std::nullopt;
+    return bytes;
+}
+
 std::optional<int> pixiBits(const Box& pixi)
 {
     ByteReader reader(pixi.body);

@@ -98,6 +98,11 @@ std::optional<Dimensions> statedDimensions(const Box& ispe);
 // differing ones, or cannot be read.
 std::optional<int> pixiBits(const Box& pixi);
 
+// The bytes before each NAL unit of an HEVC item's data that give its length, as its hvcC
+// (the box's body) states: 1, 2 or 4; nullopt when the box is too short or states 3. Every
+// reader of the units goes by this, so that none sees other units than another.
+std::optional<int> hevcNalLengthBytes(Span hvcC);
+
 // The item's bytes as libheif hands them to the decoder; nullopt when an extent lies outside the
 // file or the whole passes the file size limit.
 std::optional<std::vector<std::uint8_t>> itemData(const Item& item, Span file, Span idat);

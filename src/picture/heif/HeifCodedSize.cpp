@@ -210,10 +210,13 @@ std::optional<Size> hevcNal(Span nal, Size largest)
     return largest;
 }
 
-// The largest picture among the parameter sets of hvcC and of the item's own NAL units, which
-// libheif hands to libde265 with four-byte lengths.
+// The largest picture among the parameter sets of hvcC and of the item's own NAL units, each
+// after its length in as many bytes as hvcC states: what the straight decode pushes.
 std::optional<Size> hevcFrames(Span hvcC, Span data)
 {
+    const auto lengthBytes = hevcNalLengthBytes(hvcC);
+    if (!lengthBytes)
+        return std::nullopt;
     std::optional<Size> largest = Size{};
     ByteReader config(hvcC);
     config.skip(22);
@@ -233,7 +236,7 @@ std::optional<Size> hevcFrames(Span hvcC, Span data)
         return std::nullopt;
     ByteReader units(data);
     while (largest && units.left() > 0) {
-        const auto length = units.read(4);
+        const auto length = units.read(*lengthBytes);
         if (!units.ok() || length > units.left())
             return std::nullopt;
         largest = hevcNal(units.rest().first(std::size_t(length)), *largest);
@@ -270,11 +273,12 @@ bool sizeAllowed(Size size, const std::optional<Size>& stated)
 
 } // namespace
 
-bool heifCodedFramesFit(std::span<const std::uint8_t> file)
+HeifCodedFrames checkHeifCodedFrames(std::span<const std::uint8_t> file)
 {
+    HeifCodedFrames check;
     const auto container = readContainer(file);
     if (!container)
-        return false;
+        return check;
     long long codedPixels = 0;
     for (const auto& [id, item] : container->items) {
         const bool av1 = item.type == fourCc("av01");
@@ -283,13 +287,17 @@ bool heifCodedFramesFit(std::span<const std::uint8_t> file)
             continue;
         const auto data = itemData(item, file, container->idat);
         if (!data)
-            return false;
+            return check;
         const Box* config = nullptr;
         std::optional<Size> stated;
         for (const Box* box : container->propertiesOf(item)) {
             const Box& property = *box;
-            if (property.type == fourCc(av1 ? "av1C" : "hvcC"))
+            if (property.type == fourCc(av1 ? "av1C" : "hvcC")) {
+                // Decoders take one or another: the check would not know which it has seen.
+                if (config)
+                    return check;
                 config = &property;
+            }
             if (property.type == fourCc("ispe") && property.body.size() >= 12) {
                 ByteReader ispe(property.body);
                 ispe.skip(4);
@@ -299,7 +307,7 @@ bool heifCodedFramesFit(std::span<const std::uint8_t> file)
         if (derived) {
             const auto canvas = derivedCanvas(item.type, *data);
             if (!canvas || !sizeAllowed(*canvas, stated))
-                return false;
+                return check;
             continue;
         }
         std::optional<Size> coded;
@@ -311,18 +319,21 @@ bool heifCodedFramesFit(std::span<const std::uint8_t> file)
             coded = av1Frames(stream);
         } else {
             coded = hevcFrames(config ? config->body : Span(), *data);
+            if (coded && hevcNalLengthBytes(config->body) != 4)
+                check.libheifReadsAlike = false;
         }
         if (!coded)
-            return false;
+            return check;
         if (coded->width == 0 && coded->height == 0)
             continue; // no header: the decoder makes no frame of it
         if (!sizeAllowed(*coded, stated))
-            return false;
+            return check;
         codedPixels += static_cast<long long>(coded->width * coded->height);
         if (codedPixels > kMaxCodedPixelsPerFile)
-            return false;
+            return check;
     }
-    return true;
+    check.fit = true;
+    return check;
 }
 
 } // namespace platform::picture

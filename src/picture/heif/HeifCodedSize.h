@@ -9,10 +9,17 @@
 
 namespace platform::picture {
 
-// True when every coded item's stream states frames, and every grid or overlay a canvas, no larger
+// fit: every coded item's stream states frames, and every grid or overlay a canvas, no larger
 // than the item's stated size allows (with room for the padding encoders add) and within the
-// decode limits. False when one does not, or when the container or a stream header cannot be
+// decode limits. Not so when one does not, or when the container or a stream header cannot be
 // read: libheif would fail on those too.
-bool heifCodedFramesFit(std::span<const std::uint8_t> file);
+// libheifReadsAlike: libheif reads every HEVC item's NAL units as the check does. It reads
+// their lengths as four bytes whatever hvcC states; where hvcC states one or two, only the
+// straight decode of a single coded image reads the units the check has seen.
+struct HeifCodedFrames {
+    bool fit = false;
+    bool libheifReadsAlike = true;
+};
+HeifCodedFrames checkHeifCodedFrames(std::span<const std::uint8_t> file);
 
 } // namespace platform::picture

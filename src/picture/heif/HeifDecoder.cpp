@@ -46,7 +46,9 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
 {
     if (ours)
         *ours = false;
-    if (!heifCodedFramesFit({reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())}))
+    const std::span<const std::uint8_t> file(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size()));
+    const HeifCodedFrames coded = checkHeifCodedFrames(file);
+    if (!coded.fit)
         return nullptr;
     const HeifContext context(heif_context_alloc());
     if (!context)
@@ -71,10 +73,12 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
         return nullptr;
 
     if (way == HeifWay::OursWherePossible) {
-        const std::span<const std::uint8_t> file(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size()));
         const int cores = std::max(int(std::thread::hardware_concurrency()), 1);
-        // As many tiles at once as libheif decodes of a grid (four), and no more than the cores.
-        HeifOwnDecode own = decodeHeifGrid(file, handle.get(), drawSize, background ? 1 : std::min(cores, 4));
+        // As many tiles at once as libheif decodes of a grid (four), and no more than the cores;
+        // libheif decodes the tiles, so only where it reads them as the check did.
+        HeifOwnDecode own;
+        if (coded.libheifReadsAlike)
+            own = decodeHeifGrid(file, handle.get(), drawSize, background ? 1 : std::min(cores, 4));
         if (own.outcome == HeifOwnDecode::Outcome::Decoded)
             own.decoded.colour = heifColour(handle.get(), nullptr);
         else if (own.outcome == HeifOwnDecode::Outcome::Unsuitable)
@@ -88,6 +92,9 @@ std::shared_ptr<const RasterContent> decodeHeif(const QByteArray& data, const Dr
         }
     }
 
+    // libheif would read other NAL units than the check has seen.
+    if (!coded.libheifReadsAlike)
+        return nullptr;
     const HeifOptions options(heif_decoding_options_alloc());
     if (!options)
         return nullptr;

@@ -66,9 +66,9 @@ StreamOutcome decodeHevcStream(const heif_boxes::Box& hvcC, const std::vector<st
     ByteReader config(hvcC.body);
     config.skip(16);
     const auto chromaFormat = config.read(1) & 3, lumaBits = (config.read(1) & 7) + 8, chromaBits = (config.read(1) & 7) + 8;
-    config.skip(2);
-    const int lengthBytes = int(config.read(1) & 3) + 1;
-    if (!config.ok() || lengthBytes == 3)
+    config.skip(3);
+    const auto lengthBytes = heif_boxes::hevcNalLengthBytes(hvcC.body);
+    if (!config.ok() || !lengthBytes)
         return StreamOutcome::Failed;
     if (lumaBits != 8 || (chromaFormat != 0 && chromaBits != 8))
         return StreamOutcome::Unsuitable;
@@ -81,7 +81,7 @@ StreamOutcome decodeHevcStream(const heif_boxes::Box& hvcC, const std::vector<st
     if (threads > 1 && !de265_isOK(de265_start_worker_threads(context.get(), threads)))
         return StreamOutcome::Failed;
     int units = 0;
-    if (!pushParameterSets(context.get(), config) || !pushCodedUnits(context.get(), coded, lengthBytes, units)
+    if (!pushParameterSets(context.get(), config) || !pushCodedUnits(context.get(), coded, *lengthBytes, units)
         || !de265_isOK(de265_flush_data(context.get())))
         return StreamOutcome::Failed;
 
