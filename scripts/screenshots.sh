@@ -44,7 +44,9 @@ wait_until() {
 }
 
 if [ "${SHOTS_LANGUAGE:-en}" = ru ]; then
-    export LANGUAGE=ru
+    # LANGUAGE is not read in the C locale.
+    unset LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8 LANGUAGE=ru
     TITLE=Сдвигунки SETTINGS=Настройка RECORDS="Таблицы рекордов"
 else
     unset LANGUAGE LC_MESSAGES LANG

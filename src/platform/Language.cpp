@@ -33,8 +33,9 @@ QStringList localeLanguages()
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (!(locale = qEnvironmentVariable(name)).isEmpty())
             break;
-    // In the C locale a program's messages are its own, whatever LANGUAGE asks for.
-    if (locale == QLatin1String("C") || locale == QLatin1String("POSIX") || locale.startsWith(QLatin1String("C.")))
+    // In the C locale a program's messages are its own, whatever LANGUAGE asks for. C.UTF-8
+    // is a locale of its own, which many systems set as their default: it leaves LANGUAGE be.
+    if (locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
         return {locale};
     QStringList languages = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
     if (!locale.isEmpty())

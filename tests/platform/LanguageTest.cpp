@@ -73,7 +73,7 @@ TEST(Language, FollowsTheLocaleByGettextsRules)
         {"LANGUAGE=ru LC_ALL=C", "en"},
         {"LANGUAGE=ru LANG=C", "en"},
         {"LANGUAGE=ru LANG=POSIX", "en"},
-        {"LANGUAGE=ru LANG=C.UTF-8", "en"},
+        {"LANGUAGE=ru LANG=C.UTF-8", "ru"},
         {"LANGUAGE=ru LC_MESSAGES=C LANG=ru_RU.UTF-8", "en"},
         {"LANGUAGE=ru LC_ALL=C LANG=ru_RU.UTF-8", "en"},
     };
