@@ -18,10 +18,12 @@ GAME=${1:?usage: $0 path/to/sdvigunki}
 readonly GAME
 readonly SCREEN_W=${E2E_SCREEN_W:-1024} SCREEN_H=${E2E_SCREEN_H:-768}
 # The game speaks its player's language. The tests read its Russian texts, so the game
-# runs in Russian whatever the machine's locale (Qt reads LANGUAGE even where no Russian
-# locale is generated; other programs keep their own); E2E_LANGUAGE=C runs it in the C locale.
+# runs in Russian whatever the machine's locale: LANGUAGE asks for it (no Russian locale
+# need be generated), in C.UTF-8, where other programs keep their own texts and LANGUAGE is
+# read (in the C locale it is not). E2E_LANGUAGE=C runs it in the C locale.
 if [ "${E2E_LANGUAGE:-ru}" = ru ]; then
-    export LANGUAGE=ru
+    unset LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8 LANGUAGE=ru
     readonly TITLE="Сдвигунки"
 else
     unset LANGUAGE LC_MESSAGES
@@ -155,9 +157,14 @@ override_redirect_windows() {
     done
 }
 
-# Viewable client windows with the exact title, whatever frame they are in.
+# Viewable client windows with the exact title, whatever frame they are in. A manager may
+# give its frame windows their client's title (mutter 48 draws the frames in a client of
+# its own): a client is a window the manager has marked with WM_STATE.
 windows_titled() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+        if xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state'; then echo "$id"; fi
+    done
 }
 
 # Viewable windows that belong to the game's process.
