@@ -30,7 +30,7 @@ if [ "${1:-}" = --tests ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev libjpeg-turbo-progs
     xvfb openbox xdotool wmctrl x11-utils x11-apps x11-xserver-utils imagemagick procps
-    desktop-file-utils appstream man-db dpkg-dev file lintian dbus-daemon
+    desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file lintian dbus-daemon
     mutter kwin-x11 kwin-style-breeze weston xwayland
     sway grim pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
     gnome-shell xdg-desktop-portal-gnome dbus-bin libglib2.0-bin passwd util-linux mount
