@@ -2,6 +2,7 @@
 // rows come: it must show what libheif's whole decode shows, turned upright and in its colours,
 // whatever matrix and range the file states; what it cannot give the same goes the whole way.
 #include "PictureTestSupport.h"
+#include "HeifBoxWriter.h"
 #include "PictureWriters.h"
 
 #include "picture/heif/HeifDecoder.h"
@@ -9,6 +10,7 @@
 #include "picture/codecs/YcbcrRows.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 using picture_writers::Extras;
@@ -33,6 +35,13 @@ QImage decoded(const QByteArray& bytes, HeifWay way, QSize drawn, bool* ours = n
     const auto content = platform::picture::decodeHeif(bytes, [drawn](QSize natural) { return drawn.isEmpty() ? natural : drawn; },
                                                        way, ours);
     return content ? content->image().convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// Whether the primary item is cropped (a clap property).
+bool hasCrop(const QByteArray& file)
+{
+    const auto properties = heif_box_writer::primaryItem(file).properties;
+    return std::any_of(properties.begin(), properties.end(), [](const QByteArray& p) { return p.mid(4, 4) == "clap"; });
 }
 
 // The largest difference of a channel between the two, with where it is; -1 when the sizes differ.
@@ -76,7 +85,9 @@ TEST(HeifCodedImage, GivesTheSamePixelsAsTheWholeDecode)
     } cases[] = {
         {"HEVC without a colour box", true, QSize(200, 150), 1, nullptr, {}},
         {"AV1 without a colour box", false, QSize(200, 150), 1, nullptr, {}},
-        {"HEVC, odd sides", true, QSize(201, 151), 1, nullptr, {}}, // libheif writes it padded, as a grid of one tile
+        // libheif 1.15 writes it padded, as a grid of one tile; later ones as one image with a
+        // crop (clap), which our way leaves to libheif's whole decode.
+        {"HEVC, odd sides", true, QSize(201, 151), 1, nullptr, {}},
         {"AV1, odd sides, reduced by three", false, QSize(201, 151), 1, nullptr, QSize(67, 51)},
         {"HEVC, linear nclx", true, QSize(200, 150), 1, &linear, {}},
         {"HEVC, BT.709 limited range", true, QSize(200, 150), 1, &bt709Limited, {}},
@@ -102,7 +113,7 @@ TEST(HeifCodedImage, GivesTheSamePixelsAsTheWholeDecode)
         const QImage straight = decoded(bytes, HeifWay::OursWherePossible, c.drawn, &ours);
         const QImage whole = decoded(bytes, HeifWay::Whole, c.drawn);
         ASSERT_FALSE(whole.isNull());
-        EXPECT_TRUE(ours) << "decoded whole";
+        EXPECT_EQ(ours, !hasCrop(bytes)) << "decoded whole";
         const Difference d = difference(straight, whole);
         EXPECT_TRUE(d.most >= 0 && d.most <= 1) << "differs by " << d.most << " at " << d.at.x() << "," << d.at.y();
     }
