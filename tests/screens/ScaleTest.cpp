@@ -73,7 +73,11 @@ TEST_F(Scale, TheDesktopSnapshotIsCutInDevicePixelsAndDrawnOneToOne)
 
     // Drawn, the board shows each tile's device pixels where they were on the screen,
     // one pixel in from its cell's corner.
-    const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Rendered into an image of device pixels as the window's backing store is: Qt 6.8's
+    // QWidget::grab() on the offscreen platform no longer gives them one to one.
+    QImage shown(QSizeF(QSizeF(form->size()) * ratio()).toSize(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio());
+    form->render(&shown);
     for (int n = 1; n <= 15; ++n) {
         SCOPED_TRACE(n);
         const QImage bitmap = form->TileImages[n]->bitmap();
