@@ -2,10 +2,11 @@
 // 6000 x 4000 JPEGs in its recent list and no icon file, and with ten such photos of the
 // newer kinds (two each of HEIC, AVIF, PNG, WebP and JPEG XL), against the same start with
 // an empty list, and the empty-list start against a bare Qt program that shows one
-// 208 x 208 widget. Each start is a process of its own; run under X (see run-startup.sh).
+// 208 x 208 widget (startup_bare, an executable of its own that links Qt Widgets alone).
+// Each start is a process of its own; run under X (see run-startup.sh).
 //
 //   startup_bench [rounds]       measures and prints the figures as ratios
-//   startup_bench bare|game      one start (used by the measuring run)
+//   startup_bench game           one start of the game (used by the measuring run)
 #include "app/Form1.h"
 #include "app/StartUp.h"
 #include "app/Windows.h"
@@ -13,69 +14,28 @@
 #include "platform/registry/Registry.h"
 #include "settings/RegistryLayout.h"
 #include "styles/PictureIcons.h"
+#include "FirstPaint.h"
 #include "PictureWriters.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
-long long nowNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
-
-// Reports the time of the first paint of `widget` on standard output, then `more`.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QWidget* widget, std::function<void()> more) : more_(std::move(more)) { widget->installEventFilter(this); }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // Just after this paint has been drawn and flushed to the window.
-            QTimer::singleShot(0, [this] {
-                std::printf("paint %lld\n", nowNs());
-                std::fflush(stdout);
-                more_();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> more_;
-    bool seen_ = false;
-};
-
-int runBare(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    QWidget widget;
-    widget.setFixedSize(208, 208);
-    FirstPaint watch(&widget, [] { ::_exit(0); });
-    widget.show();
-    return application.exec();
-}
+using startup_bench::FirstPaint;
+using startup_bench::nowNs;
 
 // The game's own start (the same as main()'s), until its board is painted and, with
 // recent pictures, until every icon is made.
@@ -103,13 +63,15 @@ struct Times {
     double iconsMs = 0;
 };
 
-Times startOnce(const QString& mode, const QProcessEnvironment& env)
+// One start of a program (the game's is this one's "game" mode), timed from before its
+// process is made.
+Times startOnce(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const long long started = nowNs();
-    process.start(QCoreApplication::applicationFilePath(), {mode});
+    process.start(program, arguments);
     process.waitForFinished(60000);
     Times t;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
@@ -120,6 +82,11 @@ Times startOnce(const QString& mode, const QProcessEnvironment& env)
         (parts[0] == "paint" ? t.paintMs : t.iconsMs) = ms;
     }
     return t;
+}
+
+Times startGame(const QProcessEnvironment& env)
+{
+    return startOnce(QCoreApplication::applicationFilePath(), {QStringLiteral("game")}, env);
 }
 
 double median(std::vector<double> v)
@@ -183,18 +150,18 @@ int measure(int argc, char** argv, int rounds)
             store.WriteString(settings::pictureValue(k), (*list)[k - 1]);
     }
     // A first start of each writes the defaults, so the measured ones only read.
-    startOnce(QStringLiteral("game"), ten);
-    startOnce(QStringLiteral("game"), tenNewer);
-    startOnce(QStringLiteral("game"), empty);
+    startGame(ten);
+    startGame(tenNewer);
+    startGame(empty);
 
     std::vector<double> bare, emptyPaint, tenPaint, tenIcons, newerPaint, newerIcons;
     for (int r = 0; r < rounds; ++r) {
-        bare.push_back(startOnce(QStringLiteral("bare"), base).paintMs);
-        emptyPaint.push_back(startOnce(QStringLiteral("game"), empty).paintMs);
-        const Times t = startOnce(QStringLiteral("game"), ten);
+        bare.push_back(startOnce(QStringLiteral(SDV_STARTUP_BARE), {}, base).paintMs);
+        emptyPaint.push_back(startGame(empty).paintMs);
+        const Times t = startGame(ten);
         tenPaint.push_back(t.paintMs);
         tenIcons.push_back(t.iconsMs);
-        const Times n = startOnce(QStringLiteral("game"), tenNewer);
+        const Times n = startGame(tenNewer);
         newerPaint.push_back(n.paintMs);
         newerIcons.push_back(n.iconsMs);
     }
@@ -217,8 +184,6 @@ int measure(int argc, char** argv, int rounds)
 int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "bare")
-        return runBare(argc, argv);
     if (mode == "game")
         return runGame(argc, argv);
     return measure(argc, argv, mode.isEmpty() ? 15 : std::max(1, mode.toInt()));
