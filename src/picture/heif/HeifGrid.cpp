@@ -128,37 +128,26 @@ Outcome decodeTile(const Plan& plan, const Container& container, Span file, std:
     const HeifHandle handle(rawHandle);
     const HeifOptions options(heif_decoding_options_alloc());
     heif_image* rawImage = nullptr;
-    if (!options || !heifOk(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_444, options.get()))
+    // Interleaved, as the whole decode asks for it: libheif turns both the same way.
+    if (!options || !heifOk(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGB, options.get()))
         || !rawImage)
         return Outcome::Failed;
     const HeifImage image(rawImage);
-    const heif_channel channels[] = {heif_channel_R, heif_channel_G, heif_channel_B};
-    const std::uint8_t* planes[3] = {};
-    int strides[3] = {};
-    for (int c = 0; c < 3; ++c) {
-        // Another size or depth than stated: libheif pastes such a tile its own way.
-        if (heif_image_get_width(image.get(), channels[c]) != plan.tile.width()
-            || heif_image_get_height(image.get(), channels[c]) != plan.tile.height()
-            || heif_image_get_bits_per_pixel_range(image.get(), channels[c]) != 8
-            || (plan.pixiBits != 0 && plan.pixiBits != 8))
-            return Outcome::Unsuitable;
-        planes[c] = heif_image_get_plane_readonly(image.get(), channels[c], &strides[c]);
-        if (!planes[c])
-            return Outcome::Failed;
-    }
+    // Another size or depth than stated: libheif pastes such a tile its own way.
+    if (heif_image_get_width(image.get(), heif_channel_interleaved) != plan.tile.width()
+        || heif_image_get_height(image.get(), heif_channel_interleaved) != plan.tile.height()
+        || heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved) != 8
+        || (plan.pixiBits != 0 && plan.pixiBits != 8))
+        return Outcome::Unsuitable;
+    int stride = 0;
+    const std::uint8_t* pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    if (!pixels)
+        return Outcome::Failed;
     const int width = std::min(plan.tile.width(), plan.stored.width() - x0);
     const int rows = std::min(plan.tile.height(), plan.stored.height() - rowsIn);
-    for (int y = 0; y < rows; ++y) {
-        std::uint8_t* out = band + (std::size_t(y) * std::size_t(plan.stored.width()) + std::size_t(x0)) * 3;
-        const std::uint8_t* r = planes[0] + std::size_t(y) * std::size_t(strides[0]);
-        const std::uint8_t* g = planes[1] + std::size_t(y) * std::size_t(strides[1]);
-        const std::uint8_t* b = planes[2] + std::size_t(y) * std::size_t(strides[2]);
-        for (int x = 0; x < width; ++x, out += 3) {
-            out[0] = r[x];
-            out[1] = g[x];
-            out[2] = b[x];
-        }
-    }
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(band + (std::size_t(y) * std::size_t(plan.stored.width()) + std::size_t(x0)) * 3,
+                    pixels + std::size_t(y) * std::size_t(stride), std::size_t(width) * 3);
     return Outcome::Decoded;
 }
 
