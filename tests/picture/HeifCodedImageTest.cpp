@@ -5,7 +5,9 @@
 #include "HeifBoxWriter.h"
 #include "PictureWriters.h"
 
+#include "picture/heif/HeifColour.h"
 #include "picture/heif/HeifDecoder.h"
+#include "picture/heif/HeifHandles.h"
 #include "picture/Picture.h"
 #include "picture/codecs/YcbcrRows.h"
 
@@ -42,6 +44,31 @@ bool hasCrop(const QByteArray& file)
 {
     const auto properties = heif_box_writer::primaryItem(file).properties;
     return std::any_of(properties.begin(), properties.end(), [](const QByteArray& p) { return p.mid(4, 4) == "clap"; });
+}
+
+// The file with its colr nclx box stating sRGB's primaries and curve, its matrix and range
+// kept: decoded, it gives the same samples as the file, with no colour conversion after.
+QByteArray withSrgbColours(QByteArray file)
+{
+    const qsizetype at = file.indexOf("colrnclx");
+    if (at >= 0) {
+        file[at + 8] = 0, file[at + 9] = 1;   // colour_primaries: BT.709
+        file[at + 10] = 0, file[at + 11] = 13; // transfer_characteristics: sRGB
+    }
+    return file;
+}
+
+// The colours the file's primary item states, as the decoders take them from it.
+platform::picture::ColourSpace colourOf(const QByteArray& file)
+{
+    using namespace platform::picture;
+    const HeifContext context(heif_context_alloc());
+    heif_image_handle* raw = nullptr;
+    if (!context || !heifOk(heif_context_read_from_memory_without_copy(context.get(), file.constData(), std::size_t(file.size()), nullptr))
+        || !heifOk(heif_context_get_primary_image_handle(context.get(), &raw)) || !raw)
+        return {};
+    const HeifHandle handle(raw);
+    return heifColour(handle.get(), nullptr);
 }
 
 // The largest difference of a channel between the two, with where it is; -1 when the sizes differ.
@@ -114,8 +141,17 @@ TEST(HeifCodedImage, GivesTheSamePixelsAsTheWholeDecode)
         const QImage whole = decoded(bytes, HeifWay::Whole, c.drawn);
         ASSERT_FALSE(whole.isNull());
         EXPECT_EQ(ours, !hasCrop(bytes)) << "decoded whole";
-        const Difference d = difference(straight, whole);
+        // The samples within a level (libheif rounds its own way, 1.23 more often than 1.15),
+        // compared before the colour conversion, which would widen a level near black; then
+        // each way converts them to the colours the file states.
+        const QByteArray plain = withSrgbColours(bytes);
+        const QImage straightPlain = decoded(plain, HeifWay::OursWherePossible, c.drawn);
+        const QImage wholePlain = decoded(plain, HeifWay::Whole, c.drawn);
+        const Difference d = difference(straightPlain, wholePlain);
         EXPECT_TRUE(d.most >= 0 && d.most <= 1) << "differs by " << d.most << " at " << d.at.x() << "," << d.at.y();
+        const platform::picture::ColourSpace colour = colourOf(bytes);
+        EXPECT_EQ(difference(straight, colour.toSrgb(straightPlain)).most, 0);
+        EXPECT_EQ(difference(whole, colour.toSrgb(wholePlain)).most, 0);
     }
 }
 
