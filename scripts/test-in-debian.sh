@@ -4,7 +4,9 @@
 # and every test as on a new machine of that release.
 #   scripts/test-in-debian.sh 13 [CTEST OPTIONS...]
 # As root (or through sudo). Whatever it mounts is unmounted and the root removed however
-# the run ends; SDV_KEEP_ROOT=1 keeps the root (in /var/tmp) for a look afterwards.
+# the run ends; SDV_KEEP_ROOT=1 keeps the root (in /var/tmp) for a look afterwards, and
+# SDV_ROOT=/var/tmp/sdv-debian13.XXXXXX runs again in a root kept so, with the checkout copied
+# over its earlier copy (the build folder in it kept), and keeps it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 release=${1:?the Debian release: 12 or 13}
@@ -20,7 +22,12 @@ if ! command -v mmdebstrap >/dev/null; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends mmdebstrap
 fi
 
-root=$(mktemp -d "/var/tmp/sdv-debian$release.XXXXXX")
+if [ -n "${SDV_ROOT:-}" ]; then
+  root=$SDV_ROOT SDV_KEEP_ROOT=1
+  [ -x "$root/usr/bin/apt-get" ] || { echo "no Debian root in $root" >&2; exit 2; }
+else
+  root=$(mktemp -d "/var/tmp/sdv-debian$release.XXXXXX")
+fi
 mounted=()
 cleanup() {
   local i
@@ -32,8 +39,10 @@ cleanup() {
 trap cleanup EXIT
 mount_in() { mount "$@"; mounted+=("${!#}"); }
 
-echo "== Debian $release ($suite): a fresh root in $root"
-mmdebstrap --variant=apt "$suite" "$root"
+if [ -z "${SDV_ROOT:-}" ]; then
+  echo "== Debian $release ($suite): a fresh root in $root"
+  mmdebstrap --variant=apt "$suite" "$root"
+fi
 
 mkdir -p "$root/work/sdvigunki"
 # The checkout as it stands: the files git tracks and the new ones it does not ignore.

@@ -315,6 +315,16 @@ void waitUntilLetGo(QWidget* window)
         QThread::usleep(250);
 }
 
+void dropStaleFrameRequest(QWidget* window)
+{
+    Display* display = x11Display();
+    if (!display || !window->internalWinId() || managed(window))
+        return;
+    // Deleting a property the window does not have changes nothing and tells no one.
+    XDeleteProperty(display, idOf(window), atom(display, "_MUTTER_NEEDS_FRAME"));
+    XFlush(display);
+}
+
 bool remapIfLost(QWidget* window)
 {
     Display* display = x11Display();

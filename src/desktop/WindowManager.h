@@ -56,6 +56,13 @@ void requestClientPosition(QWidget* window, const QPoint& at);
 // was just hidden. Call it before mapping the window again.
 void waitUntilLetGo(QWidget* window);
 
+// Takes off a window that the manager has let go of the request for a frame that a manager
+// drawing its frames in a client of its own put on it (mutter's _MUTTER_NEEDS_FRAME). Mutter
+// leaves the request on a window withdrawn before it took the frame, and the frames client
+// then keeps that frame, unused, for the window: mapped again, the window would wait for
+// its frame for ever, unshown. Taken off, the frame goes, and the next mapping gets a new one.
+void dropStaleFrameRequest(QWidget* window);
+
 // Maps again a window that Qt shows but that is neither mapped nor managed: its mapping was
 // lost in the manager's handling of an earlier hide. Returns whether it did.
 bool remapIfLost(QWidget* window);

@@ -90,6 +90,7 @@ void WindowPlacement::waitForManager()
     if (!hiddenBefore_)
         return;
     wm::waitUntilLetGo(window_);
+    wm::dropStaleFrameRequest(window_);
     // Should the manager still lose the mapping, map the window once more.
     QTimer::singleShot(waits::kLostMapping, this, [this] {
         if (!(window_->windowHandle() && window_->windowHandle()->isExposed()))

@@ -135,3 +135,25 @@ TEST(X11Placement, AnUnansweredFrameQuestionIsNotAskedAgain)
     EXPECT_EQ(manager.frameQuestions(), 1);
     manager.setListsFrameRequests(false);
 }
+
+// A manager that leaves its request for a frame on a window it withdrew before the frame
+// came (mutter 48, whose frames client then keeps that frame unused): the window goes into
+// its next map request without the old request, so that it gets a new frame and shows.
+TEST(X11Placement, AStaleFrameRequestIsTakenOffBeforeTheNextMapping)
+{
+    TestManager manager("Mutter (test)");
+    manager.setRequestsFrames(true);
+    platform::Form form;
+    form.setClientSize(120, 80);
+    form.moveTo(200, 100);
+    showManaged(form, manager);
+    form.hide();
+    manager.pump();
+
+    showManaged(form, manager);
+    const auto& requests = manager.requests(idOf(&form));
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_FALSE(requests.back().frameRequested);
+    form.hide();
+    manager.pump();
+}

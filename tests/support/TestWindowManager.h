@@ -62,6 +62,7 @@ public:
     struct Mapping {
         QPoint at; // where the window stood when it asked
         bool fullScreen;
+        bool frameRequested; // _MUTTER_NEEDS_FRAME was still on the window
     };
 
     enum class Frames { None, KeepingTheirShape, TakingTheWindowsShape };
@@ -84,6 +85,9 @@ public:
     // When withdrawing a window, leaves it at the screen's corner, as a manager that kept it
     // in a frame may, without the game's connection having read that yet.
     void setLeaveAtCornerOnWithdraw(bool on) { leaveAtCorner_ = on; }
+    // Asks a client of its own for each window's frame by _MUTTER_NEEDS_FRAME, as mutter 48
+    // does, and leaves the request on a window it withdraws before the frame came.
+    void setRequestsFrames(bool on) { requestsFrames_ = on; }
 
     // Handles every request and notice that has come.
     void pump()
@@ -99,7 +103,7 @@ public:
                 Window child = 0;
                 int x = 0, y = 0;
                 XTranslateCoordinates(display_, w, root_, 0, 0, &x, &y, &child);
-                requests_[w].push_back({QPoint(x, y), hasState(w, "_NET_WM_STATE_FULLSCREEN")});
+                requests_[w].push_back({QPoint(x, y), hasState(w, "_NET_WM_STATE_FULLSCREEN"), hasFrameRequest(w)});
                 if (lazy_)
                     held_.push_back(w);
                 else
@@ -161,8 +165,23 @@ private:
         return found;
     }
 
+    bool hasFrameRequest(Window w)
+    {
+        int count = 0;
+        Atom* properties = XListProperties(display_, w, &count);
+        const bool found = properties && std::find(properties, properties + count, atom("_MUTTER_NEEDS_FRAME")) != properties + count;
+        if (properties)
+            XFree(properties);
+        return found;
+    }
+
     void map(Window w)
     {
+        if (requestsFrames_) {
+            long one = 1;
+            XChangeProperty(display_, w, atom("_MUTTER_NEEDS_FRAME"), XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(&one), 1);
+        }
         long state[] = {1, 0}; // NormalState, no icon window
         XChangeProperty(display_, w, atom("WM_STATE"), atom("WM_STATE"), 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(state), 2);
@@ -224,6 +243,7 @@ private:
     std::map<Window, Window> frameOf_;
     std::vector<Window> framesGone_;
     bool leaveAtCorner_ = false;
+    bool requestsFrames_ = false;
     std::vector<Window> held_;
     std::map<Window, std::vector<Mapping>> requests_;
 };
