@@ -59,5 +59,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# SDV_WERROR=1 (as CI sets it) stops the build on a warning in our own code.
+if [ -n "${SDV_WERROR:-}" ]; then options+=(-DSDV_WERROR=ON); else options+=(-DSDV_WERROR=OFF); fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build build -j"$(nproc)" "${targets[@]}"

@@ -62,6 +62,6 @@ mount_in -t tmpfs -o mode=755 run "$root/run"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 echo "== Debian $release: scripts/test.sh"
-chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
+chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" SDV_WERROR="${SDV_WERROR:-}" \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   bash -c 'cd /work/sdvigunki && scripts/test.sh "$@"' test.sh "$@"
