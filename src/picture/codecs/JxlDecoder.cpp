@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <new>
 #include <vector>
 
 namespace platform::picture {
@@ -45,6 +50,80 @@ JxlDecoderStatus iccProfile(const JxlDecoder* decoder, uint8_t* icc, std::size_t
     return JxlDecoderGetColorAsICCProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, icc, size);
 }
 #endif
+
+// Since 0.9 libjxl writes each finished run of pixels straight to an out-callback, with no
+// frame-sized buffer of its own behind it; before, the callback had it keep the whole frame
+// in floats, three times the memory of an 8-bit buffer. With it the picture is reduced as its
+// rows come, and never held whole.
+#if JPEGXL_NUMERIC_VERSION >= JPEGXL_COMPUTE_NUMERIC_VERSION(0, 9, 0)
+constexpr bool kStreamsRows = true;
+#else
+constexpr bool kStreamsRows = false;
+#endif
+
+// The runs libjxl hands over, in whatever order its groups finish (and from its worker
+// threads), go into the reducer row by row in order: a row waits here until it is whole and
+// every row above it has gone in.
+class RowAssembler {
+public:
+    RowAssembler(RowReducer& reducer, QSize size, int channels)
+        : reducer_(reducer), rowBytes_(std::size_t(size.width()) * std::size_t(channels)), width_(size.width()),
+          height_(size.height()), channels_(channels)
+    {
+    }
+
+    static void put(void* opaque, std::size_t x, std::size_t y, std::size_t count, const void* pixels)
+    {
+        static_cast<RowAssembler*>(opaque)->add(x, y, count, pixels);
+    }
+
+    bool complete() const { return !failed_ && next_ == height_; }
+
+private:
+    struct Row {
+        std::vector<std::uint8_t> bytes;
+        std::size_t filled = 0; // pixels written so far
+    };
+
+    void add(std::size_t x, std::size_t y, std::size_t count, const void* pixels)
+    {
+        const std::lock_guard lock(mutex_);
+        if (failed_ || y >= std::size_t(height_) || x > std::size_t(width_) || count > std::size_t(width_) - x
+            || int(y) < next_)
+            return fail();
+        try {
+            Row& row = pending_[int(y)];
+            if (row.bytes.empty())
+                row.bytes.resize(rowBytes_);
+            std::memcpy(row.bytes.data() + x * std::size_t(channels_), pixels, count * std::size_t(channels_));
+            row.filled += count;
+        } catch (const std::bad_alloc&) {
+            return fail();
+        }
+        for (auto it = pending_.find(next_); it != pending_.end() && it->second.filled >= std::size_t(width_);
+             it = pending_.find(next_)) {
+            reducer_.addRow(it->second.bytes.data());
+            pending_.erase(it);
+            ++next_;
+        }
+    }
+
+    void fail()
+    {
+        failed_ = true;
+        pending_.clear();
+    }
+
+    RowReducer& reducer_;
+    const std::size_t rowBytes_;
+    const int width_;
+    const int height_;
+    const int channels_;
+    std::mutex mutex_;
+    std::map<int, Row> pending_;
+    int next_ = 0;
+    bool failed_ = false;
+};
 
 // libjxl has no memory limit of its own: every allocation goes through this budget, which
 // refuses the one that would pass the decode bound.
@@ -159,6 +238,14 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
     ColourSpace colour;
     int factor = 1;
     std::vector<uint8_t> pixels;
+    std::unique_ptr<RowReducer> reducer;
+    std::unique_ptr<RowAssembler> assembler;
+    auto reducerFor = [&] {
+        return std::make_unique<RowReducer>(size, factor,
+                                            format.num_channels == 4 ? RowReducer::Order::Rgba : RowReducer::Order::Rgb,
+                                            info.alpha_premultiplied ? RowReducer::Alpha::Premultiplied
+                                                                     : RowReducer::Alpha::Straight);
+    };
     for (;;) {
         switch (JxlDecoderProcessInput(decoder.get())) {
         case JXL_DEC_BASIC_INFO:
@@ -169,7 +256,8 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
                                                             : QSize(int(info.xsize), int(info.ysize));
             factor = reductionFactor(size, wantedStoredSize(size, 1, drawSize));
             format.num_channels = info.alpha_bits > 0 ? 4 : 3;
-            // Ours beside libjxl's: the whole picture and its reduced copy.
+            // Ours beside libjxl's: the whole picture (streamed, the rows still waiting for those
+            // above them, never more) and its reduced copy.
             budget.setLimit(kMaxDecodeBytes - (long long)format.num_channels * size.width() * size.height()
                             - reducedBytes(size, factor));
             break;
@@ -180,8 +268,18 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
             break;
         }
         case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
-            // Into one buffer, then averaged: libjxl's out-callback keeps the whole frame in floats
-            // for it (three times the memory of this buffer) and takes longer.
+            if constexpr (kStreamsRows) {
+                reducer = reducerFor();
+                if (!reducer->isValid())
+                    return nullptr;
+                assembler = std::make_unique<RowAssembler>(*reducer, size, int(format.num_channels));
+                if (JxlDecoderSetImageOutCallback(decoder.get(), &format, &RowAssembler::put, assembler.get())
+                    != JXL_DEC_SUCCESS)
+                    return nullptr;
+                break;
+            }
+            // Into one buffer, then averaged: this libjxl's out-callback keeps the whole frame in
+            // floats for it (three times the memory of this buffer) and takes longer.
             std::size_t bytes = 0;
             if (JxlDecoderImageOutBufferSize(decoder.get(), &format, &bytes) != JXL_DEC_SUCCESS
                 || bytes != std::size_t(size.width()) * std::size_t(size.height()) * format.num_channels)
@@ -197,13 +295,14 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
         }
         case JXL_DEC_FULL_IMAGE: {
             // The first frame is the picture; an animation stops there.
-            RowReducer reducer(size, factor, format.num_channels == 4 ? RowReducer::Order::Rgba : RowReducer::Order::Rgb,
-                               info.alpha_premultiplied ? RowReducer::Alpha::Premultiplied : RowReducer::Alpha::Straight);
-            if (!reducer.isValid())
+            if (assembler)
+                return assembler->complete() ? finishRaster({reducer->take(), size, 1, colour}) : nullptr;
+            reducer = reducerFor();
+            if (!reducer->isValid())
                 return nullptr;
             for (int y = 0; y < size.height(); ++y)
-                reducer.addRow(pixels.data() + std::size_t(y) * std::size_t(size.width()) * format.num_channels);
-            return finishRaster({reducer.take(), size, 1, colour});
+                reducer->addRow(pixels.data() + std::size_t(y) * std::size_t(size.width()) * format.num_channels);
+            return finishRaster({reducer->take(), size, 1, colour});
         }
         default:
             // An error, input that ends early, or the end without an image.
