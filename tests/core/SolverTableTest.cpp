@@ -95,15 +95,20 @@ TEST(SolverTable, RoundTripKeepsEveryEntry)
     ASSERT_EQ(tiny.size(), 16u * 15 * 14);
     ASSERT_TRUE(tiny.build({}));
     ASSERT_TRUE(tiny.complete());
-    const auto read = deserialize(serialize(tiny));
-    ASSERT_NE(read, nullptr);
-    const auto& back = dynamic_cast<const ClassTable&>(*read);
-    EXPECT_EQ(back.layout(), tinyLayout());
-    EXPECT_TRUE(std::equal(back.bytes().begin(), back.bytes().end(), tiny.bytes().begin(), tiny.bytes().end()));
+    const auto back = readTable(serialize(tiny));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->layout(), tinyLayout());
+    EXPECT_TRUE(std::equal(back->bytes().begin(), back->bytes().end(), tiny.bytes().begin(), tiny.bytes().end()));
 
-    const auto small = deserialize(smallBytes());
+    const auto small = readTable(smallBytes());
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(serialize(*small), smallBytes());
+}
+
+TEST(SolverTable, OnlyTheFullLayoutIsTakenForTheFullTable)
+{
+    ASSERT_NE(readTable(smallBytes()), nullptr);
+    EXPECT_EQ(deserialize(smallBytes()), nullptr);
 }
 
 TEST(SolverTable, DamagedTruncatedOrForeignBytesAreRefused)
@@ -131,14 +136,14 @@ TEST(SolverTable, DamagedTruncatedOrForeignBytesAreRefused)
         grown,
     };
     for (std::size_t i = 0; i < bad.size(); ++i)
-        EXPECT_EQ(deserialize(bad[i]), nullptr) << "case " << i;
+        EXPECT_EQ(readTable(bad[i]), nullptr) << "case " << i;
 }
 
 TEST(SolverTable, UnfinishedTableIsRefusedEvenWithItsChecksum)
 {
     ClassTable unbuilt(tinyLayout()); // every entry still unseen
     EXPECT_FALSE(unbuilt.complete());
-    EXPECT_EQ(deserialize(serialize(unbuilt)), nullptr);
+    EXPECT_EQ(readTable(serialize(unbuilt)), nullptr);
 }
 
 TEST(SolverTable, BuildStopsWhenAsked)
