@@ -1,6 +1,8 @@
-// Every window and the menu, walked in each language: in English no Cyrillic is left
-// and every text fits its control; in Russian the texts are the game's own, and every
-// window keeps its size in both.
+// Every window and the menu, walked in each language: in every language but Russian no
+// Russian is left and every text fits its control; in Russian the texts are the game's
+// own, and every window keeps its size in all of them. A language whose catalogue is
+// unfinished is not carried by the program and is skipped here (catalogues_complete
+// names what it lacks).
 #include "GameFixture.h"
 
 #include "core/DateTime.h"
@@ -181,6 +183,45 @@ TEST_F(Windows, InEnglishNoRussianIsLeftAndEveryTextFits)
         EXPECT_TRUE(texts().contains(QString::fromUtf8(text))) << text;
     expectTheWindowSizes();
 }
+
+// The languages whose catalogues i18n/ holds, English aside (walked above with its
+// wordings), as the build found them.
+std::vector<QString> translatedLanguages()
+{
+    std::vector<QString> languages;
+    for (const QString& language : QStringLiteral(SDV_LANGUAGES).split(u' ', Qt::SkipEmptyParts))
+        if (language != platform::kEnglish)
+            languages.push_back(language);
+    return languages;
+}
+
+// Russian left in a text: any Cyrillic, or in Ukrainian the letters it does not have.
+bool hasRussianIn(const QString& language, const QString& text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    static const QRegularExpression russianOnly(QStringLiteral("[ыэъёЫЭЪЁ]"));
+    return text.contains(language == QLatin1String("uk") ? russianOnly : cyrillic);
+}
+
+class EveryLanguage : public Windows, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(EveryLanguage, NoRussianIsLeftAndEveryTextFits)
+{
+    const QString language = GetParam();
+    if (!platform::carriedLanguages().contains(language))
+        GTEST_SKIP() << "i18n/sdvigunki_" << language.toStdString()
+                     << ".ts is unfinished, so the program does not carry it: see the test catalogues_complete";
+    start(language);
+    for (const Shown& s : shown) {
+        EXPECT_FALSE(hasRussianIn(language, s.text)) << s.where.toStdString() << ": " << s.text.toStdString();
+        EXPECT_LE(s.needed, s.room) << s.where.toStdString() << ": \"" << s.text.toStdString() << "\" needs "
+                                    << s.needed << " pixels, has " << s.room;
+    }
+    expectTheWindowSizes();
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, EveryLanguage, ::testing::ValuesIn(translatedLanguages()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 TEST_F(Windows, InRussianTheTextsAreTheGamesOwn)
 {
