@@ -1,6 +1,7 @@
 // The game's language: chosen from the locale as Qt reads it, installed with Qt's own
 // catalogue, and never English without the whole English catalogue.
 #include "platform/Language.h"
+#include "platform/Plural.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -231,4 +232,52 @@ TEST_F(Installing, AnUnfinishedCatalogueIsNoMixButRussian)
     EXPECT_EQ(platform::installLanguage(QStringLiteral("ko"), QStringLiteral(SDV_STAND_IN_CATALOGUES)), kRussian);
     EXPECT_EQ(menuCaption(), QStringLiteral("Новая игра"));
     EXPECT_EQ(cancelText(), QStringLiteral("Отмена"));
+}
+
+// A number with a noun: the Russian source's three forms chosen by Russian's rules, and
+// each catalogue's forms by its language's.
+QString moves(long long n)
+{
+    return platform::plural(QCoreApplication::translate("Plural", "%n ход|%n хода|%n ходов", nullptr, int(n)), n);
+}
+
+TEST_F(Installing, ANumberTakesItsNounsFormInEachLanguage)
+{
+    struct Case {
+        const char* language;
+        long long n;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"ru", 0, "0 ходов"},        {"ru", 1, "1 ход"},          {"ru", 2, "2 хода"},
+        {"ru", 4, "4 хода"},         {"ru", 5, "5 ходов"},        {"ru", 11, "11 ходов"},
+        {"ru", 12, "12 ходов"},      {"ru", 14, "14 ходов"},      {"ru", 21, "21 ход"},
+        {"ru", 22, "22 хода"},       {"ru", 25, "25 ходов"},      {"ru", 101, "101 ход"},
+        {"ru", 111, "111 ходов"},    {"ru", 112, "112 ходов"},    {"ru", 1000001, "1000001 ход"},
+        {"en", 1, "1 move"},         {"en", 0, "0 moves"},        {"en", 21, "21 moves"},
+        {"uk", 1, "1 хід"},          {"uk", 3, "3 ходи"},         {"uk", 5, "5 ходів"},
+        {"uk", 11, "11 ходів"},      {"uk", 21, "21 хід"},        {"uk", 24, "24 ходи"},
+        {"pl", 1, "1 ruch"},         {"pl", 2, "2 ruchy"},        {"pl", 5, "5 ruchów"},
+        {"pl", 12, "12 ruchów"},     {"pl", 21, "21 ruchów"},     {"pl", 22, "22 ruchy"},
+        {"de", 1, "1 Zug"},          {"de", 2, "2 Züge"},         {"fr", 0, "0 coup"},
+        {"fr", 1, "1 coup"},         {"fr", 2, "2 coups"},        {"es", 1, "1 movimiento"},
+        {"es", 7, "7 movimientos"},  {"it", 1, "1 mossa"},        {"it", 3, "3 mosse"},
+        {"pt_BR", 1, "1 movimento"}, {"pt_BR", 2, "2 movimentos"}, {"zh_CN", 1, "1 步"},
+        {"zh_CN", 15, "15 步"},
+    };
+    for (const Case& c : cases) {
+        const QString language = QString::fromLatin1(c.language);
+        ASSERT_EQ(platform::installLanguage(language, QStringLiteral(SDV_STAND_IN_CATALOGUES)), language);
+        EXPECT_EQ(moves(c.n), QString::fromUtf8(c.said)) << c.language << " " << c.n;
+    }
+}
+
+TEST(Plural, RussianFormsGoByTheLastTwoDigits)
+{
+    const int forms[] = {2, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 1, 1, 1, 2};
+    for (int n = 0; n < int(std::size(forms)); ++n)
+        EXPECT_EQ(platform::russianPluralForm(n), forms[n]) << n;
+    EXPECT_EQ(platform::russianPluralForm(-1), 0);
+    EXPECT_EQ(platform::russianPluralForm(113), 2);
+    EXPECT_EQ(platform::russianPluralForm(1000000), 2);
 }

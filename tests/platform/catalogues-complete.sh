@@ -18,7 +18,9 @@ for ts in "${catalogues[@]}"; do
   copy=$scratch/$(basename "$ts")
   cp "$ts" "$copy"
   "$lupdate" -silent -locations none "$root/src" -ts "$copy" >/dev/null
-  problems=$(grep -B1 -E 'type="(unfinished|vanished|obsolete)"|<translation></translation>' "$copy" | grep -o '<source>.*</source>' || true)
+  # Each problem named by the source text of its message (the line its <source> opens on).
+  problems=$(awk '/<source>/ { source = $0; sub(/^ */, "", source) }
+    /type="(unfinished|vanished|obsolete)"|<translation><\/translation>|<numerusform><\/numerusform>/ { print source }' "$copy" | uniq)
   if [ -n "$problems" ]; then
     echo "$(basename "$ts"): texts without a finished translation, or translations of texts no longer in the sources:"
     echo "$problems"
