@@ -17,7 +17,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QRegularExpression>
+#include <QGlyphRun>
 #include <QTabBar>
+#include <QTextLayout>
 #include <cmath>
 
 namespace {
@@ -28,6 +30,7 @@ struct Shown {
     QString text;
     int needed = 0;
     int room = 0;
+    QFont font = QFont(); // it is drawn in
 };
 
 QString nameOf(const QWidget* w)
@@ -56,7 +59,8 @@ void walkCells(const platform::StringGrid* grid, std::vector<Shown>& out)
     for (int row = 1; row <= grid->rowCount(); ++row)
         for (int col = 1; col < grid->columnCount(); ++col)
             out.push_back({nameOf(grid) + QStringLiteral(" cell %1, %2").arg(col).arg(row), grid->Cells(col, row),
-                           2 + int(std::ceil(metrics.horizontalAdvance(grid->Cells(col, row)))) + 1, grid->columnWidth(col)});
+                           2 + int(std::ceil(metrics.horizontalAdvance(grid->Cells(col, row)))) + 1, grid->columnWidth(col),
+                           grid->font()});
 }
 
 // The texts of a window and its controls. A group box's title starts 8 pixels in on
@@ -66,9 +70,11 @@ std::vector<Shown> walk(QWidget* window)
     std::vector<Shown> out{{window->objectName() + QStringLiteral(" title"), window->windowTitle()}};
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const QFontMetrics metrics = w->fontMetrics();
+        const size_t before = out.size();
         if (auto* label = dynamic_cast<platform::Label*>(w)) // drawn in its own font
             out.push_back({nameOf(w), label->caption(),
-                           QFontMetrics(label->fontSpec().toQFont()).horizontalAdvance(label->caption()), label->width()});
+                           QFontMetrics(label->fontSpec().toQFont()).horizontalAdvance(label->caption()), label->width(),
+                           label->fontSpec().toQFont()});
         else if (auto* panel = dynamic_cast<platform::Panel*>(w))
             out.push_back({nameOf(w), panel->caption()});
         else if (auto* box = qobject_cast<QGroupBox*>(w))
@@ -90,6 +96,9 @@ std::vector<Shown> walk(QWidget* window)
                                metrics.horizontalAdvance(grid->Cells(col, 0)) + 4, grid->columnWidth(col)});
             walkCells(grid, out);
         }
+        for (size_t i = before; i < out.size(); ++i)
+            if (out[i].font == QFont())
+                out[i].font = w->font();
     }
     return out;
 }
@@ -203,6 +212,22 @@ bool hasRussianIn(const QString& language, const QString& text)
     return text.contains(language == QLatin1String("uk") ? russianOnly : cyrillic);
 }
 
+// The characters of a text that no font has a glyph for, as it would be drawn: in its own
+// font or any fontconfig falls back to.
+QString missingGlyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QString missing;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                missing += u'?';
+    return missing;
+}
+
 class EveryLanguage : public Windows, public ::testing::WithParamInterface<QString> {};
 
 TEST_P(EveryLanguage, NoRussianIsLeftAndEveryTextFits)
@@ -214,6 +239,8 @@ TEST_P(EveryLanguage, NoRussianIsLeftAndEveryTextFits)
     start(language);
     for (const Shown& s : shown) {
         EXPECT_FALSE(hasRussianIn(language, s.text)) << s.where.toStdString() << ": " << s.text.toStdString();
+        EXPECT_EQ(missingGlyphs(s.text, s.font), QString())
+            << s.where.toStdString() << ": \"" << s.text.toStdString() << "\" has characters no font draws";
         EXPECT_LE(s.needed, s.room) << s.where.toStdString() << ": \"" << s.text.toStdString() << "\" needs "
                                     << s.needed << " pixels, has " << s.room;
     }
