@@ -5,407 +5,407 @@
     <name>Application</name>
     <message>
         <source>Сдвигунки</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdvigunki</translation>
     </message>
 </context>
 <context>
     <name>Chasi</name>
     <message>
         <source>Время</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Ходы</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups</translation>
     </message>
 </context>
 <context>
     <name>Chempions</name>
     <message>
         <source>Таблицы рекордов</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableaux des records</translation>
     </message>
     <message>
         <source>Уровень 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1</translation>
     </message>
     <message>
         <source>Уровень 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2</translation>
     </message>
     <message>
         <source>Уровень 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3</translation>
     </message>
     <message>
         <source>По времени</source>
-        <translation type="unfinished"></translation>
+        <translation>Au temps</translation>
     </message>
     <message>
         <source>По количеству ходов</source>
-        <translation type="unfinished"></translation>
+        <translation>Au nombre de coups</translation>
     </message>
     <message>
         <source>    Имя</source>
-        <translation type="unfinished"></translation>
+        <translation>    Nom</translation>
     </message>
     <message>
         <source>Результат</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source> Дата и время</source>
-        <translation type="unfinished"></translation>
+        <translation> Date et heure</translation>
     </message>
 </context>
 <context>
     <name>FontDialog</name>
     <message>
         <source>Чёрный</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Бордовый</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordeaux</translation>
     </message>
     <message>
         <source>Зелёный</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Оливковый</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>Тёмно-синий</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>Фиолетовый</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Сине-зелёный</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu-vert</translation>
     </message>
     <message>
         <source>Серый</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Серебристый</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Красный</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Ярко-зелёный</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert vif</translation>
     </message>
     <message>
         <source>Жёлтый</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Синий</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Розовый</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Голубой</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Белый</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Полужирный</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Курсив</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Зачёркнутый</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <source>Подчёркнутый</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Другой…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre…</translation>
     </message>
     <message>
         <source>АаБбYyZz</source>
-        <translation type="unfinished"></translation>
+        <translation>AaBbÉéYyZz</translation>
     </message>
     <message>
         <source>Начертание</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de police</translation>
     </message>
     <message>
         <source>Видоизменение</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets</translation>
     </message>
     <message>
         <source>Цвет:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur&#x202f;:</translation>
     </message>
     <message>
         <source>Образец</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Шрифт:</source>
-        <translation type="unfinished"></translation>
+        <translation>Police&#x202f;:</translation>
     </message>
     <message>
         <source>Другой</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Цвет</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Новая игра</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Закончить игру</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la partie</translation>
     </message>
     <message>
         <source>Сдвигунки</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdvigunki</translation>
     </message>
     <message>
         <source>Настройка</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Чемпионы</source>
-        <translation type="unfinished"></translation>
+        <translation>Champions</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Стандартный стиль</source>
-        <translation type="unfinished"></translation>
+        <translation>Style standard</translation>
     </message>
     <message>
         <source>Рисунок</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Просмотр</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Загрузить</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>Укажите файл, содержащий рисунок</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier image</translation>
     </message>
     <message>
         <source>Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf;*.png;*.gif;*.webp;*.tif;*.tiff;*.heic;*.heif;*.avif;*.jxl;*.svg;*.svgz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf;*.png;*.gif;*.webp;*.tif;*.tiff;*.heic;*.heif;*.avif;*.jxl;*.svg;*.svgz)</translation>
     </message>
     <message>
         <source>Файлы в формате JPEG (*.jpg;*.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JPEG (*.jpg;*.jpeg)</translation>
     </message>
     <message>
         <source>Точечные рисунки(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>Файлы в формате PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PNG (*.png)</translation>
     </message>
     <message>
         <source>Файлы в формате GIF (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers GIF (*.gif)</translation>
     </message>
     <message>
         <source>Файлы в формате WebP (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WebP (*.webp)</translation>
     </message>
     <message>
         <source>Файлы в формате TIFF (*.tif;*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers TIFF (*.tif;*.tiff)</translation>
     </message>
     <message>
         <source>Файлы в формате HEIF (*.heic;*.heif;*.avif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HEIF (*.heic;*.heif;*.avif)</translation>
     </message>
     <message>
         <source>Файлы в формате JPEG XL (*.jxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JPEG XL (*.jxl)</translation>
     </message>
     <message>
         <source>Рисунки SVG (*.svg;*.svgz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessins SVG (*.svg;*.svgz)</translation>
     </message>
 </context>
 <context>
     <name>InBox</name>
     <message>
         <source>Введите свое имя</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez votre nom</translation>
     </message>
 </context>
 <context>
     <name>OpenDialog</name>
     <message>
         <source>Папка:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir dans&#x202f;:</translation>
     </message>
     <message>
         <source>Имя файла:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier&#x202f;:</translation>
     </message>
     <message>
         <source>Тип файлов:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de type&#x202f;:</translation>
     </message>
     <message>
         <source>Открыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Prev</name>
     <message>
         <source>Просмотр</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
 </context>
 <context>
     <name>RegFile</name>
     <message>
         <source>Имя значения «%1» содержит перевод строки, и его нельзя записать в файл .reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de valeur «&#x202f;%1&#x202f;» contient un saut de ligne et ne peut pas être écrit dans un fichier .reg</translation>
     </message>
     <message>
         <source>В хранилище нет ключа %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>La base ne contient pas de clé %1%2</translation>
     </message>
     <message>
         <source>Имя ключа «%1» содержит перевод строки, и его нельзя записать в файл .reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de clé «&#x202f;%1&#x202f;» contient un saut de ligne et ne peut pas être écrit dans un fichier .reg</translation>
     </message>
     <message>
         <source>Ключ %1\%2 исчез во время выгрузки</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé %1\%2 a disparu pendant l’export</translation>
     </message>
     <message>
         <source>у имени значения нет закрывающей кавычки</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de valeur n’a pas de guillemet fermant</translation>
     </message>
     <message>
         <source>обратная косая черта в имени пишется как \\</source>
-        <translation type="unfinished"></translation>
+        <translation>une barre oblique inverse dans un nom s’écrit \\</translation>
     </message>
     <message>
         <source>пустое имя значения пишется как @</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom de valeur vide s’écrit @</translation>
     </message>
     <message>
         <source>не ключ, не значение и не комментарий</source>
-        <translation type="unfinished"></translation>
+        <translation>ni une clé, ni une valeur, ni un commentaire</translation>
     </message>
     <message>
         <source>после имени значения нет «=»</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#x202f;=&#x202f;» manque après le nom de valeur</translation>
     </message>
     <message>
         <source>файл больше %1 МиБ</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %1&#x202f;Mio</translation>
     </message>
     <message>
         <source>файл не в UTF-16, не в UTF-8 и не файл REGEDIT4</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’est ni en UTF-16, ni en UTF-8, ni un fichier REGEDIT4</translation>
     </message>
     <message>
         <source>первая строка должна быть «%1» или «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>la première ligne doit être «&#x202f;%1&#x202f;» ou «&#x202f;%2&#x202f;»</translation>
     </message>
     <message>
         <source>строка ключа должна кончаться на «]»</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de clé doit finir par «&#x202f;]&#x202f;»</translation>
     </message>
     <message>
         <source>ключ лежит глубже %1 уровней</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé est à plus de %1 niveaux de profondeur</translation>
     </message>
     <message>
         <source>имя ключа содержит перевод строки</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de clé contient un saut de ligne</translation>
     </message>
     <message>
         <source>имя ключа пустое</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de clé est vide</translation>
     </message>
     <message>
         <source>имя значения содержит перевод строки</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de valeur contient un saut de ligne</translation>
     </message>
     <message>
         <source>значение до первого ключа</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur avant toute clé</translation>
     </message>
     <message>
         <source>значение под удаляемым ключом</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur sous une clé en cours de suppression</translation>
     </message>
     <message>
         <source>данные значения не читаются</source>
-        <translation type="unfinished"></translation>
+        <translation>les données de la valeur sont illisibles</translation>
     </message>
     <message>
         <source>значение больше %1 МиБ</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur dépasse %1&#x202f;Mio</translation>
     </message>
     <message>
         <source>в файле нет ничего из дерева игры %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient rien de l’arborescence du jeu %1</translation>
     </message>
     <message>
         <source>в файле нет ничего из дерева игры %1, первый ключ вне его</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient rien de l’arborescence du jeu %1, la première clé est hors de celle-ci</translation>
     </message>
 </context>
 <context>
@@ -450,191 +450,237 @@
 командной строке.
 </source>
         <extracomment>The whole of &quot;sdvigunki-reg --help&quot;: lines of at most 79 characters, the commands, options and key names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#x202f;: sdvigunki-reg [--store FICHIER] export [FICHIER]
+        sdvigunki-reg [--store FICHIER] import FICHIER
+        sdvigunki-reg --help
+
+Exporte et importe les paramètres et les records du jeu Sdvigunki, conservés
+dans sa base de registre, sous forme de fichiers de l’Éditeur du Registre
+(.reg).
+
+  export [FICHIER]  Écrit toute l’arborescence du jeu,
+                    HKEY_LOCAL_MACHINE\Software\Vintrok\Сдвигунки, avec
+                    toutes ses sous-clés et valeurs, telle que l’Éditeur du
+                    Registre de Windows l’exporte&#x202f;: «&#x202f;Windows Registry Editor
+                    Version 5.00&#x202f;», en UTF-16LE avec indicateur d’ordre des
+                    octets. Sans FICHIER, le fichier va sur la sortie
+                    standard.
+  import FICHIER    Lit un tel fichier, ou un ancien fichier «&#x202f;REGEDIT4&#x202f;» en
+                    Windows-1251, et écrit dans la base toutes les clés et
+                    valeurs qu’il nomme. L’arborescence du jeu peut aussi se
+                    trouver là où Windows la range pour un programme
+                    32&#x202f;bits&#x202f;: sous HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node
+                    ou sous HKEY_CURRENT_USER\Software\Classes\VirtualStore\
+                    MACHINE\SOFTWARE (aussi avec WOW6432Node). Les clés
+                    au-dessus de l’arborescence du jeu, comme
+                    HKEY_LOCAL_MACHINE\SOFTWARE\Vintrok dans un export de
+                    toute la clé du fournisseur, sont ignorées si elles n’ont
+                    pas de valeurs. Les autres clés hors de l’arborescence du
+                    jeu sont ignorées avec leurs valeurs, de même que leurs
+                    suppressions, et l’import se termine par une ligne sur la
+                    sortie d’erreur standard qui les compte et nomme la
+                    première. Un fichier sans rien de l’arborescence du jeu
+                    est refusé. Les lignes illisibles sont refusées avec leur
+                    numéro&#x202f;; un fichier qui contient une seule de ces lignes
+                    n’écrit rien du tout. Les suppressions sont aussi
+                    exécutées&#x202f;: une clé écrite [-CLÉ] est supprimée avec tout
+                    ce qu’elle contient, une valeur écrite &quot;nom&quot;=- est
+                    supprimée.
+  --store FICHIER   Travaille sur FICHIER au lieu de la base du joueur,
+                    $XDG_CONFIG_HOME/vintrok/registry.sqlite3 (par défaut
+                    sous ~/.config).
+  -h, --help        Affiche cette aide.
+
+Code de sortie&#x202f;: 0 en cas de succès, 1 en cas d’échec et 2 si la ligne de
+commande est incorrecte.
+</translation>
     </message>
     <message>
         <source>Справка: sdvigunki-reg --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez «&#x202f;sdvigunki-reg --help&#x202f;» pour plus d’informations.
+</translation>
     </message>
     <message>
         <source>не удаётся писать в стандартный вывод</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire sur la sortie standard</translation>
     </message>
     <message>
         <source>не удаётся записать %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>не удаётся прочитать %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>файл %1 отвергнут; ничего не загружено</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1 a été refusé&#x202f;; rien n’a été importé</translation>
     </message>
     <message>
         <source>%1; ничего не загружено</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;; rien n’a été importé</translation>
     </message>
     <message>
         <source>sdvigunki-reg: %1: пропущен 1 ключ вне дерева игры, в строке %2: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>sdvigunki-reg: %1: 1 clé hors de l’arborescence du jeu ignorée, à la ligne %2&#x202f;: %3
+</translation>
     </message>
     <message>
         <source>sdvigunki-reg: %1: пропущено ключей вне дерева игры: %2, первый в строке %3: %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>sdvigunki-reg: %1: %2 clés hors de l’arborescence du jeu ignorées, la première à la ligne %3&#x202f;: %4
+</translation>
     </message>
     <message>
         <source>после --store нужен файл</source>
-        <translation type="unfinished"></translation>
+        <translation>--store demande un fichier</translation>
     </message>
     <message>
         <source>export принимает не больше одного файла</source>
-        <translation type="unfinished"></translation>
+        <translation>export accepte au plus un fichier</translation>
     </message>
     <message>
         <source>import принимает ровно один файл</source>
-        <translation type="unfinished"></translation>
+        <translation>import accepte exactement un fichier</translation>
     </message>
     <message>
         <source>не задана команда</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande indiquée</translation>
     </message>
     <message>
         <source>неизвестная команда «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue «&#x202f;%1&#x202f;»</translation>
     </message>
 </context>
 <context>
     <name>Registry</name>
     <message>
         <source>Файл настроек и рекордов «%1» повреждён и не открывается. Он сохранён под именем «%2», а игра начинает новый файл.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des paramètres et des records «&#x202f;%1&#x202f;» est endommagé et ne peut pas être ouvert. Il a été conservé sous le nom «&#x202f;%2&#x202f;», et le jeu commence un nouveau fichier.</translation>
     </message>
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier des paramètres et des records «&#x202f;%1&#x202f;»&#x202f;: %2. Les paramètres et les records de cette session ne seront pas conservés.</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message>
         <source>Игровое поле</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau de jeu</translation>
     </message>
     <message>
         <source>строка %1, столбец %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>пусто</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>Строка %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Все костяшки на своих местах.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les pièces sont à leur place.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Настройка</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Общие</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Рисунок / Рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>Image / Bureau</translation>
     </message>
     <message>
         <source>Вид костяшек</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect des pièces</translation>
     </message>
     <message>
         <source>Приподнятый</source>
-        <translation type="unfinished"></translation>
+        <translation>En relief</translation>
     </message>
     <message>
         <source>Утопленный</source>
-        <translation type="unfinished"></translation>
+        <translation>En creux</translation>
     </message>
     <message>
         <source>Отсутствует</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Внешний край</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord extérieur</translation>
     </message>
     <message>
         <source>Внутренний край</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord intérieur</translation>
     </message>
     <message>
         <source>Расстояние между краями</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre les bords</translation>
     </message>
     <message>
         <source>Граница </source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure </translation>
     </message>
     <message>
         <source>Ширина границы </source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur </translation>
     </message>
     <message>
         <source>Шрифт номеров</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des numéros</translation>
     </message>
     <message>
         <source>Шрифт подсвеченных номеров</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des numéros en surbrillance</translation>
     </message>
     <message>
         <source>Плавное перемещение костяшек</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement fluide des pièces</translation>
     </message>
     <message>
         <source>Всегда</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours</translation>
     </message>
     <message>
         <source>При наведении указателя мыши</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand le pointeur de la souris est dessus</translation>
     </message>
     <message>
         <source>При установке на свое место</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand la pièce est à sa place</translation>
     </message>
     <message>
         <source>При наведении указателя мыши и при установке на свое место</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand le pointeur est dessus et quand la pièce est à sa place</translation>
     </message>
     <message>
         <source>Показывать номера костяшек</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les numéros des pièces</translation>
     </message>
     <message>
         <source>Никогда</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>Показывать части рисунка</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les parties de l’image</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>
