@@ -204,7 +204,7 @@ TEST_F(Installing, WithoutItsCatalogueALanguageIsNoMixButRussian)
     EXPECT_EQ(platform::currentLanguage(), kRussian);
     EXPECT_EQ(menuCaption(), QStringLiteral("Новая игра"));
     EXPECT_EQ(cancelText(), QStringLiteral("Отмена"));
-    EXPECT_EQ(platform::installLanguage(QStringLiteral("de")), kRussian);
+    EXPECT_EQ(platform::installLanguage(QStringLiteral("ja")), kRussian);
     EXPECT_EQ(menuCaption(), QStringLiteral("Новая игра"));
 }
 
