@@ -513,7 +513,7 @@ einer falschen Befehlszeile.
     </message>
     <message>
         <source>файл %1 отвергнут; ничего не загружено</source>
-        <translation>%1 wurde abgewiesen; nichts wurde importiert</translation>
+        <translation>die Datei %1 wurde abgewiesen; nichts wurde importiert</translation>
     </message>
     <message>
         <source>%1; ничего не загружено</source>
