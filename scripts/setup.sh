@@ -14,7 +14,7 @@ packages=(
   libx11-dev libxext-dev libcanberra-dev libfontconfig-dev sound-theme-freedesktop
   libjpeg62-turbo-dev libuemf-dev libsqlite3-dev
   libpng-dev libwebp-dev libtiff-dev libheif-dev libde265-dev libdav1d-dev libjxl-dev liblcms2-dev zlib1g-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fonts-wqy-microhei
 )
 # Taken where Debian has them: since Debian 13 libheif decodes through plugins of their own.
 where_present=(libheif-plugin-libde265 libheif-plugin-dav1d)

@@ -82,6 +82,11 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     // MS Serif is narrow: the clock's "00:00:00" must fit its 86-pixel readout.
     QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
+    // Chinese falls back to the one font its texts were fitted to the windows in, a small
+    // one that scripts/setup.sh installs and Debian 12 and 13 both ship; without it, to
+    // whichever font fontconfig finds.
+    for (const char* family : {"Arial", "Times New Roman", "Courier New", "MS Sans Serif", "MS Serif"})
+        QFont::insertSubstitution(QString::fromLatin1(family), QStringLiteral("WenQuanYi Micro Hei"));
 }
 
 } // namespace platform

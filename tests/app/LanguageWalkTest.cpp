@@ -1,6 +1,8 @@
-// Every window and the menu, walked in each language: in English no Cyrillic is left
-// and every text fits its control; in Russian the texts are the game's own, and every
-// window keeps its size in both.
+// Every window and the menu, walked in each language: in every language but Russian no
+// Russian is left and every text fits its control; in Russian the texts are the game's
+// own, and every window keeps its size in all of them. A language whose catalogue is
+// unfinished is not carried by the program and is skipped here (catalogues_complete
+// names what it lacks).
 #include "GameFixture.h"
 
 #include "core/DateTime.h"
@@ -15,7 +17,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QRegularExpression>
+#include <QGlyphRun>
 #include <QTabBar>
+#include <QTextLayout>
 #include <cmath>
 
 namespace {
@@ -26,6 +30,7 @@ struct Shown {
     QString text;
     int needed = 0;
     int room = 0;
+    QFont font = QFont(); // it is drawn in
 };
 
 QString nameOf(const QWidget* w)
@@ -54,7 +59,8 @@ void walkCells(const platform::StringGrid* grid, std::vector<Shown>& out)
     for (int row = 1; row <= grid->rowCount(); ++row)
         for (int col = 1; col < grid->columnCount(); ++col)
             out.push_back({nameOf(grid) + QStringLiteral(" cell %1, %2").arg(col).arg(row), grid->Cells(col, row),
-                           2 + int(std::ceil(metrics.horizontalAdvance(grid->Cells(col, row)))) + 1, grid->columnWidth(col)});
+                           2 + int(std::ceil(metrics.horizontalAdvance(grid->Cells(col, row)))) + 1, grid->columnWidth(col),
+                           grid->font()});
 }
 
 // The texts of a window and its controls. A group box's title starts 8 pixels in on
@@ -64,9 +70,11 @@ std::vector<Shown> walk(QWidget* window)
     std::vector<Shown> out{{window->objectName() + QStringLiteral(" title"), window->windowTitle()}};
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const QFontMetrics metrics = w->fontMetrics();
+        const size_t before = out.size();
         if (auto* label = dynamic_cast<platform::Label*>(w)) // drawn in its own font
             out.push_back({nameOf(w), label->caption(),
-                           QFontMetrics(label->fontSpec().toQFont()).horizontalAdvance(label->caption()), label->width()});
+                           QFontMetrics(label->fontSpec().toQFont()).horizontalAdvance(label->caption()), label->width(),
+                           label->fontSpec().toQFont()});
         else if (auto* panel = dynamic_cast<platform::Panel*>(w))
             out.push_back({nameOf(w), panel->caption()});
         else if (auto* box = qobject_cast<QGroupBox*>(w))
@@ -88,6 +96,9 @@ std::vector<Shown> walk(QWidget* window)
                                metrics.horizontalAdvance(grid->Cells(col, 0)) + 4, grid->columnWidth(col)});
             walkCells(grid, out);
         }
+        for (size_t i = before; i < out.size(); ++i)
+            if (out[i].font == QFont())
+                out[i].font = w->font();
     }
     return out;
 }
@@ -181,6 +192,63 @@ TEST_F(Windows, InEnglishNoRussianIsLeftAndEveryTextFits)
         EXPECT_TRUE(texts().contains(QString::fromUtf8(text))) << text;
     expectTheWindowSizes();
 }
+
+// The languages whose catalogues i18n/ holds, English aside (walked above with its
+// wordings), as the build found them.
+std::vector<QString> translatedLanguages()
+{
+    std::vector<QString> languages;
+    for (const QString& language : QStringLiteral(SDV_LANGUAGES).split(u' ', Qt::SkipEmptyParts))
+        if (language != platform::kEnglish)
+            languages.push_back(language);
+    return languages;
+}
+
+// Russian left in a text: any Cyrillic, or in Ukrainian the letters it does not have.
+bool hasRussianIn(const QString& language, const QString& text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    static const QRegularExpression russianOnly(QStringLiteral("[ыэъёЫЭЪЁ]"));
+    return text.contains(language == QLatin1String("uk") ? russianOnly : cyrillic);
+}
+
+// The characters of a text that no font has a glyph for, as it would be drawn: in its own
+// font or any fontconfig falls back to.
+QString missingGlyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QString missing;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                missing += u'?';
+    return missing;
+}
+
+class EveryLanguage : public Windows, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(EveryLanguage, NoRussianIsLeftAndEveryTextFits)
+{
+    const QString language = GetParam();
+    if (!platform::carriedLanguages().contains(language))
+        GTEST_SKIP() << "i18n/sdvigunki_" << language.toStdString()
+                     << ".ts is unfinished, so the program does not carry it: see the test catalogues_complete";
+    start(language);
+    for (const Shown& s : shown) {
+        EXPECT_FALSE(hasRussianIn(language, s.text)) << s.where.toStdString() << ": " << s.text.toStdString();
+        EXPECT_EQ(missingGlyphs(s.text, s.font), QString())
+            << s.where.toStdString() << ": \"" << s.text.toStdString() << "\" has characters no font draws";
+        EXPECT_LE(s.needed, s.room) << s.where.toStdString() << ": \"" << s.text.toStdString() << "\" needs "
+                                    << s.needed << " pixels, has " << s.room;
+    }
+    expectTheWindowSizes();
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, EveryLanguage, ::testing::ValuesIn(translatedLanguages()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 TEST_F(Windows, InRussianTheTextsAreTheGamesOwn)
 {

@@ -45,6 +45,16 @@ for k in GenericName Comment; do
     [ -n "$(key $k)" ] && ! grep -qP '\p{Cyrillic}' <<<"$(key $k)" || fail "$k is not English: '$(key $k)'"
     grep -qP '\p{Cyrillic}' <<<"$(key "$k\[ru\]")" || fail "$k[ru] is not Russian: '$(key "$k\[ru\]")'"
 done
+# Every language the game has a catalogue for names and describes it in its own words.
+languages=$(cd "$(dirname "$0")/../../i18n" && ls sdvigunki_*.ts | sed 's/^sdvigunki_//; s/\.ts$//' | grep -vx en)
+[ -n "$languages" ] || fail "no catalogues found beside the tests"
+for l in $languages; do
+    for k in Name GenericName Comment Keywords; do
+        v=$(key "$k\[$l\]")
+        [ -n "$v" ] || fail "$k[$l] is missing"
+        [ "$l" = uk ] || ! grep -qP '\p{Cyrillic}' <<<"$v" || fail "$k[$l] is Russian: '$v'"
+    done
+done
 [ "$(key Categories)" = "Game;BoardGame;" ] || fail "Categories are '$(key Categories)'"
 [ "$(key Icon)" = "$APP_ID" ] || fail "Icon is '$(key Icon)'"
 [ "$(key StartupWMClass)" = "$APP_ID" ] || fail "StartupWMClass is '$(key StartupWMClass)'"
@@ -57,6 +67,11 @@ grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo's id is not $APP_ID
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" || fail "the metainfo launches no $APP_ID.desktop"
 grep -q "<name>Sdvigunki</name>" "$metainfo" || fail "the metainfo's name is not English"
 grep -q '<name xml:lang="ru">Сдвигунки</name>' "$metainfo" || fail "the metainfo has no Russian name"
+for l in $languages; do
+    for tag in name summary p li caption; do
+        grep -q "<$tag xml:lang=\"$l\">" "$metainfo" || fail "the metainfo has no $tag in $l"
+    done
+done
 
 note "manual pages"
 for page in man6/sdvigunki.6.gz man1/sdvigunki-reg.1.gz ru/man6/sdvigunki.6.gz ru/man1/sdvigunki-reg.1.gz; do

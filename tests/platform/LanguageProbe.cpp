@@ -1,10 +1,16 @@
-// Prints the language the game would speak in this process's locale: its ISO 639 code.
+// Prints the language the game would speak in this process's locale, as its catalogue is
+// named. Given languages as arguments, it takes them for the catalogues carried.
 #include "platform/Language.h"
 
 #include <cstdio>
 
-int main()
+int main(int argc, char** argv)
 {
-    std::puts(qPrintable(platform::localeLanguage()));
+    QStringList carried;
+    for (int i = 1; i < argc; ++i)
+        carried << QString::fromLatin1(argv[i]);
+    const QString language = carried.isEmpty() ? platform::localeLanguage()
+                                               : platform::languageFor(platform::playerLanguages(), carried);
+    std::puts(qPrintable(language));
     return 0;
 }

@@ -681,7 +681,7 @@ TEST_F(RegFileTest, TheToolSpeaksTheLanguageOfTheLocale)
     const Case cases[] = {
         {"LANGUAGE=ru", russian}, {"LANG=ru_RU.UTF-8", russian}, {"LC_ALL=ru_UA.UTF-8", russian},
         {"LANG=C", english},      {"LC_ALL=C.UTF-8", english},   {"LANG=en_GB.UTF-8", english},
-        {"LANG=de_DE.UTF-8", english}, {"", english},
+        {"LANG=ja_JP.UTF-8", english}, {"", english},
     };
     const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
     for (const Case& c : cases) {
