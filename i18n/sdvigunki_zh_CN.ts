@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>import принимает ровно один файл</source>
-        <translation>import 只接受一个文件，且必须给出</translation>
+        <translation>import 需要且只接受一个文件</translation>
     </message>
     <message>
         <source>не задана команда</source>
