@@ -8,7 +8,8 @@
 # With SHOTS_REVIEW=1 it also takes the menus, the open dialog and the font dialog, the
 # windows whose texts only a look shows.
 # Defaults: the programs in build/, and data/screenshots. SHOTS_LANGUAGE=ru makes them in
-# Russian (to look at the windows in both languages; the README shows the English ones).
+# Russian, SHOTS_LANGUAGE=de in German, and so on for every finished catalogue in i18n/ (to
+# look at the windows in each language; the README shows the English ones).
 # Needs xvfb, openbox, xdotool, x11-utils, x11-xserver-utils and imagemagick
 # (scripts/setup.sh installs them).
 set -euo pipefail
@@ -43,16 +44,44 @@ wait_until() {
     done
 }
 
-if [ "${SHOTS_LANGUAGE:-en}" = ru ]; then
+# translated CONTEXT TEXT: the text's translation in $CATALOGUE.
+translated() {
+    CONTEXT=$1 TEXT=$2 perl -0777 -CSD -MEncode -ne '
+        my ($context, $text) = map { decode_utf8($ENV{$_}) } qw(CONTEXT TEXT);
+        for my $c (/<context>(.*?)<\/context>/gs) {
+            next unless $c =~ /<name>\Q$context\E<\/name>/;
+            next unless $c =~ /<source>\Q$text\E<\/source>\s*<translation>(.*?)<\/translation>/s;
+            my $t = $1;
+            $t =~ s/&lt;/</g; $t =~ s/&gt;/>/g; $t =~ s/&quot;/"/g; $t =~ s/&apos;/\x27/g; $t =~ s/&amp;/&/g;
+            print $t;
+        }' "$CATALOGUE"
+}
+LANGUAGE_OF_SHOTS=${SHOTS_LANGUAGE:-en}
+case $LANGUAGE_OF_SHOTS in
+ru)
     # LANGUAGE is not read in the C locale.
     unset LC_ALL LC_MESSAGES
     export LANG=C.UTF-8 LANGUAGE=ru
     TITLE=Сдвигунки SETTINGS=Настройка RECORDS="Таблицы рекордов"
-else
+    ;;
+en)
     unset LANGUAGE LC_MESSAGES LANG
     export LC_ALL=C.UTF-8
     TITLE=Sdvigunki SETTINGS=Settings RECORDS="High scores"
-fi
+    ;;
+*)
+    # Any other language the game carries: its windows are found by their titles as its
+    # catalogue gives them.
+    CATALOGUE=i18n/sdvigunki_$LANGUAGE_OF_SHOTS.ts
+    [ -f "$CATALOGUE" ] || { echo "screenshots: no catalogue $CATALOGUE" >&2; exit 1; }
+    ! grep -qE '<translation type="unfinished"|<translation></translation>' "$CATALOGUE" \
+        || { echo "screenshots: $CATALOGUE is unfinished, and the game does not carry it" >&2; exit 1; }
+    unset LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8 LANGUAGE=$LANGUAGE_OF_SHOTS
+    TITLE=$(translated Form1 Сдвигунки) SETTINGS=$(translated Settings Настройка)
+    RECORDS=$(translated Chempions "Таблицы рекордов")
+    ;;
+esac
 
 # ---------------------------------------------------------------- the display
 mkfifo "$WORK/displayfd"
@@ -108,7 +137,8 @@ win_info() {
         /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
 }
-titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# A title as a regular expression of itself: a translation may hold ( or ?.
+titled() { xdotool search --onlyvisible --name "^$(sed 's/[][\.^$*+?(){}|]/\\&/g' <<<"$1")\$" 2>/dev/null | head -1; }
 shown() { WIN=$(titled "$1"); [ -n "$WIN" ] && [ -n "$(frame "$WIN")" ]; }
 gone() { [ -z "$(titled "$1")" ]; }
 frame() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *\([0-9, ]*\)$/\1/p' | tr -d ','; }
