@@ -640,7 +640,7 @@ de órdenes es incorrecta.
     </message>
     <message>
         <source>Шрифт подсвеченных номеров</source>
-        <translation>Letra de números resaltados</translation>
+        <translation>Letra de los números resaltados</translation>
     </message>
     <message>
         <source>Плавное перемещение костяшек</source>
