@@ -5,407 +5,407 @@
     <name>Application</name>
     <message>
         <source>Сдвигунки</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdvigunki</translation>
     </message>
 </context>
 <context>
     <name>Chasi</name>
     <message>
         <source>Время</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Ходы</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas</translation>
     </message>
 </context>
 <context>
     <name>Chempions</name>
     <message>
         <source>Таблицы рекордов</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas de récords</translation>
     </message>
     <message>
         <source>Уровень 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel 1</translation>
     </message>
     <message>
         <source>Уровень 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel 2</translation>
     </message>
     <message>
         <source>Уровень 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel 3</translation>
     </message>
     <message>
         <source>По времени</source>
-        <translation type="unfinished"></translation>
+        <translation>Por tiempo</translation>
     </message>
     <message>
         <source>По количеству ходов</source>
-        <translation type="unfinished"></translation>
+        <translation>Por jugadas</translation>
     </message>
     <message>
         <source>    Имя</source>
-        <translation type="unfinished"></translation>
+        <translation>    Nombre</translation>
     </message>
     <message>
         <source>Результат</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source> Дата и время</source>
-        <translation type="unfinished"></translation>
+        <translation> Fecha y hora</translation>
     </message>
 </context>
 <context>
     <name>FontDialog</name>
     <message>
         <source>Чёрный</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Бордовый</source>
-        <translation type="unfinished"></translation>
+        <translation>Granate</translation>
     </message>
     <message>
         <source>Зелёный</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Оливковый</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliva</translation>
     </message>
     <message>
         <source>Тёмно-синий</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul marino</translation>
     </message>
     <message>
         <source>Фиолетовый</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura</translation>
     </message>
     <message>
         <source>Сине-зелёный</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde azulado</translation>
     </message>
     <message>
         <source>Серый</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Серебристый</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateado</translation>
     </message>
     <message>
         <source>Красный</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Ярко-зелёный</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde lima</translation>
     </message>
     <message>
         <source>Жёлтый</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Синий</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Розовый</source>
-        <translation type="unfinished"></translation>
+        <translation>Fucsia</translation>
     </message>
     <message>
         <source>Голубой</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Белый</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra</translation>
     </message>
     <message>
         <source>Полужирный</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Курсив</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Зачёркнутый</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>Подчёркнутый</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Другой…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro…</translation>
     </message>
     <message>
         <source>АаБбYyZz</source>
-        <translation type="unfinished"></translation>
+        <translation>AaBbYyZz</translation>
     </message>
     <message>
         <source>Начертание</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Видоизменение</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos</translation>
     </message>
     <message>
         <source>Цвет:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Образец</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Шрифт:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra:</translation>
     </message>
     <message>
         <source>Другой</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <source>Цвет</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Новая игра</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Закончить игру</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar partida</translation>
     </message>
     <message>
         <source>Сдвигунки</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdvigunki</translation>
     </message>
     <message>
         <source>Настройка</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Чемпионы</source>
-        <translation type="unfinished"></translation>
+        <translation>Campeones</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Стандартный стиль</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo estándar</translation>
     </message>
     <message>
         <source>Рисунок</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Просмотр</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Загрузить</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritorio</translation>
     </message>
     <message>
         <source>Укажите файл, содержащий рисунок</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un archivo de imagen</translation>
     </message>
     <message>
         <source>Все файлы рисунков (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf;*.png;*.gif;*.webp;*.tif;*.tiff;*.heic;*.heif;*.avif;*.jxl;*.svg;*.svgz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las imágenes (*.jpg;*.jpeg;*.bmp;*.emf;*.wmf;*.png;*.gif;*.webp;*.tif;*.tiff;*.heic;*.heif;*.avif;*.jxl;*.svg;*.svgz)</translation>
     </message>
     <message>
         <source>Файлы в формате JPEG (*.jpg;*.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JPEG (*.jpg;*.jpeg)</translation>
     </message>
     <message>
         <source>Точечные рисунки(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas de bits (*.bmp)</translation>
     </message>
     <message>
         <source>Файлы в формате PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <source>Файлы в формате GIF (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos GIF (*.gif)</translation>
     </message>
     <message>
         <source>Файлы в формате WebP (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WebP (*.webp)</translation>
     </message>
     <message>
         <source>Файлы в формате TIFF (*.tif;*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos TIFF (*.tif;*.tiff)</translation>
     </message>
     <message>
         <source>Файлы в формате HEIF (*.heic;*.heif;*.avif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos HEIF (*.heic;*.heif;*.avif)</translation>
     </message>
     <message>
         <source>Файлы в формате JPEG XL (*.jxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JPEG XL (*.jxl)</translation>
     </message>
     <message>
         <source>Рисунки SVG (*.svg;*.svgz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujos SVG (*.svg;*.svgz)</translation>
     </message>
 </context>
 <context>
     <name>InBox</name>
     <message>
         <source>Введите свое имя</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba su nombre</translation>
     </message>
 </context>
 <context>
     <name>OpenDialog</name>
     <message>
         <source>Папка:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver en:</translation>
     </message>
     <message>
         <source>Имя файла:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>Тип файлов:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de tipo:</translation>
     </message>
     <message>
         <source>Открыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Prev</name>
     <message>
         <source>Просмотр</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
 </context>
 <context>
     <name>RegFile</name>
     <message>
         <source>Имя значения «%1» содержит перевод строки, и его нельзя записать в файл .reg</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de valor «%1» contiene un salto de línea y no se puede escribir en un archivo .reg</translation>
     </message>
     <message>
         <source>В хранилище нет ключа %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacén no tiene la clave %1%2</translation>
     </message>
     <message>
         <source>Имя ключа «%1» содержит перевод строки, и его нельзя записать в файл .reg</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de clave «%1» contiene un salto de línea y no se puede escribir en un archivo .reg</translation>
     </message>
     <message>
         <source>Ключ %1\%2 исчез во время выгрузки</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave %1\%2 desapareció durante la exportación</translation>
     </message>
     <message>
         <source>у имени значения нет закрывающей кавычки</source>
-        <translation type="unfinished"></translation>
+        <translation>al nombre de valor le falta la comilla de cierre</translation>
     </message>
     <message>
         <source>обратная косая черта в имени пишется как \\</source>
-        <translation type="unfinished"></translation>
+        <translation>una barra invertida en un nombre se escribe \\</translation>
     </message>
     <message>
         <source>пустое имя значения пишется как @</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de valor vacío se escribe @</translation>
     </message>
     <message>
         <source>не ключ, не значение и не комментарий</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una clave, ni un valor, ni un comentario</translation>
     </message>
     <message>
         <source>после имени значения нет «=»</source>
-        <translation type="unfinished"></translation>
+        <translation>falta «=» tras el nombre de valor</translation>
     </message>
     <message>
         <source>файл больше %1 МиБ</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de %1 MiB</translation>
     </message>
     <message>
         <source>файл не в UTF-16, не в UTF-8 и не файл REGEDIT4</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no está en UTF-16 ni en UTF-8 ni es un archivo REGEDIT4</translation>
     </message>
     <message>
         <source>первая строка должна быть «%1» или «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>la primera línea debe ser «%1» o «%2»</translation>
     </message>
     <message>
         <source>строка ключа должна кончаться на «]»</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de clave debe terminar en «]»</translation>
     </message>
     <message>
         <source>ключ лежит глубже %1 уровней</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave está a más de %1 niveles de profundidad</translation>
     </message>
     <message>
         <source>имя ключа содержит перевод строки</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de clave contiene un salto de línea</translation>
     </message>
     <message>
         <source>имя ключа пустое</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de clave está vacío</translation>
     </message>
     <message>
         <source>имя значения содержит перевод строки</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de valor contiene un salto de línea</translation>
     </message>
     <message>
         <source>значение до первого ключа</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor antes de cualquier clave</translation>
     </message>
     <message>
         <source>значение под удаляемым ключом</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor bajo una clave que se está eliminando</translation>
     </message>
     <message>
         <source>данные значения не читаются</source>
-        <translation type="unfinished"></translation>
+        <translation>los datos del valor no se pueden leer</translation>
     </message>
     <message>
         <source>значение больше %1 МиБ</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor ocupa más de %1 MiB</translation>
     </message>
     <message>
         <source>в файле нет ничего из дерева игры %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene nada del árbol del juego %1</translation>
     </message>
     <message>
         <source>в файле нет ничего из дерева игры %1, первый ключ вне его</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene nada del árbol del juego %1, la primera clave queda fuera de él</translation>
     </message>
 </context>
 <context>
@@ -450,191 +450,233 @@
 командной строке.
 </source>
         <extracomment>The whole of &quot;sdvigunki-reg --help&quot;: lines of at most 79 characters, the commands, options and key names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: sdvigunki-reg [--store ARCHIVO] export [ARCHIVO]
+     sdvigunki-reg [--store ARCHIVO] import ARCHIVO
+     sdvigunki-reg --help
+
+Exporta e importa los ajustes y récords del juego Sdvigunki, que este guarda en
+su almacén de registro, como archivos del editor del registro (.reg).
+
+  export [ARCHIVO]  Escribe todo el árbol del juego, HKEY_LOCAL_MACHINE\
+                    Software\Vintrok\Сдвигунки, con todas sus subclaves y
+                    valores, tal como lo exporta el editor del registro de
+                    Windows: «Windows Registry Editor Version 5.00», UTF-16LE
+                    con marca de orden de bytes. Sin ARCHIVO, el archivo sale
+                    por la salida estándar.
+  import ARCHIVO    Lee un archivo así, o uno «REGEDIT4» más antiguo en
+                    Windows-1251, y escribe en el almacén todas las claves y
+                    valores que nombra. El árbol del juego también puede estar
+                    donde Windows lo guarda para un programa de 32 bits: bajo
+                    HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node o bajo
+                    HKEY_CURRENT_USER\Software\Classes\VirtualStore\MACHINE\
+                    SOFTWARE (también con WOW6432Node). Las claves por encima
+                    del árbol del juego, como HKEY_LOCAL_MACHINE\SOFTWARE\
+                    Vintrok en una exportación de toda la clave del fabricante,
+                    se pasan por alto si no tienen valores. Las demás claves
+                    fuera del árbol del juego se omiten con sus valores, igual
+                    que sus eliminaciones, y la importación termina con una
+                    línea en la salida de errores estándar que las cuenta y
+                    nombra la primera. Un archivo sin nada del árbol del juego
+                    se rechaza. Las líneas que no se pueden leer se rechazan
+                    con su número de línea; un archivo con alguna de ellas no
+                    escribe nada. Las eliminaciones también se llevan a cabo:
+                    una clave escrita [-CLAVE] se elimina con todo lo que hay
+                    debajo, y un valor escrito &quot;nombre&quot;=- se elimina.
+  --store ARCHIVO   Trabaja con ARCHIVO en lugar del almacén del jugador,
+                    $XDG_CONFIG_HOME/vintrok/registry.sqlite3 (por omisión en
+                    ~/.config).
+  -h, --help        Muestra esta ayuda.
+
+El código de salida es 0 si todo va bien, 1 si el trabajo falla y 2 si la línea
+de órdenes es incorrecta.
+</translation>
     </message>
     <message>
         <source>Справка: sdvigunki-reg --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe &apos;sdvigunki-reg --help&apos;.
+</translation>
     </message>
     <message>
         <source>не удаётся писать в стандартный вывод</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la salida estándar</translation>
     </message>
     <message>
         <source>не удаётся записать %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>не удаётся прочитать %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>файл %1 отвергнут; ничего не загружено</source>
-        <translation type="unfinished"></translation>
+        <translation>se rechazó %1; no se importó nada</translation>
     </message>
     <message>
         <source>%1; ничего не загружено</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se importó nada</translation>
     </message>
     <message>
         <source>sdvigunki-reg: %1: пропущен 1 ключ вне дерева игры, в строке %2: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>sdvigunki-reg: %1: se omitió 1 clave fuera del árbol del juego, en la línea %2: %3
+</translation>
     </message>
     <message>
         <source>sdvigunki-reg: %1: пропущено ключей вне дерева игры: %2, первый в строке %3: %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>sdvigunki-reg: %1: se omitieron %2 claves fuera del árbol del juego, la primera en la línea %3: %4
+</translation>
     </message>
     <message>
         <source>после --store нужен файл</source>
-        <translation type="unfinished"></translation>
+        <translation>--store necesita un archivo</translation>
     </message>
     <message>
         <source>export принимает не больше одного файла</source>
-        <translation type="unfinished"></translation>
+        <translation>export admite como máximo un archivo</translation>
     </message>
     <message>
         <source>import принимает ровно один файл</source>
-        <translation type="unfinished"></translation>
+        <translation>import admite exactamente un archivo</translation>
     </message>
     <message>
         <source>не задана команда</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha indicado ninguna orden</translation>
     </message>
     <message>
         <source>неизвестная команда «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida «%1»</translation>
     </message>
 </context>
 <context>
     <name>Registry</name>
     <message>
         <source>Файл настроек и рекордов «%1» повреждён и не открывается. Он сохранён под именем «%2», а игра начинает новый файл.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes y récords «%1» está dañado y no se puede abrir. Se ha guardado como «%2» y el juego empieza un archivo nuevo.</translation>
     </message>
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de ajustes y récords «%1»: %2. Los ajustes y récords de esta sesión no se guardarán.</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message>
         <source>Игровое поле</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de juego</translation>
     </message>
     <message>
         <source>строка %1, столбец %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2</translation>
     </message>
     <message>
         <source>пусто</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>Строка %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2.</translation>
     </message>
     <message>
         <source>Все костяшки на своих местах.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las fichas están en su sitio.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Настройка</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Общие</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Рисунок / Рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen / Escritorio</translation>
     </message>
     <message>
         <source>Вид костяшек</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto de las fichas</translation>
     </message>
     <message>
         <source>Приподнятый</source>
-        <translation type="unfinished"></translation>
+        <translation>En relieve</translation>
     </message>
     <message>
         <source>Утопленный</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundido</translation>
     </message>
     <message>
         <source>Отсутствует</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Внешний край</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde exterior</translation>
     </message>
     <message>
         <source>Внутренний край</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde interior</translation>
     </message>
     <message>
         <source>Расстояние между краями</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio entre bordes</translation>
     </message>
     <message>
         <source>Граница </source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno </translation>
     </message>
     <message>
         <source>Ширина границы </source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor </translation>
     </message>
     <message>
         <source>Шрифт номеров</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra de los números</translation>
     </message>
     <message>
         <source>Шрифт подсвеченных номеров</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra de los números resaltados</translation>
     </message>
     <message>
         <source>Плавное перемещение костяшек</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento suave de las fichas</translation>
     </message>
     <message>
         <source>Всегда</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre</translation>
     </message>
     <message>
         <source>При наведении указателя мыши</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando el puntero del ratón está sobre la ficha</translation>
     </message>
     <message>
         <source>При установке на свое место</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando la ficha está en su sitio</translation>
     </message>
     <message>
         <source>При наведении указателя мыши и при установке на свое место</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pasar el ratón y cuando está en su sitio</translation>
     </message>
     <message>
         <source>Показывать номера костяшек</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los números de las fichas</translation>
     </message>
     <message>
         <source>Никогда</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Показывать части рисунка</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las partes de la imagen</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>
