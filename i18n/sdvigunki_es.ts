@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Оливковый</source>
-        <translation>Oliva</translation>
+        <translation>Verde oliva</translation>
     </message>
     <message>
         <source>Тёмно-синий</source>

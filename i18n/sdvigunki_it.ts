@@ -494,7 +494,7 @@ per una riga di comando errata.
     <message>
         <source>Справка: sdvigunki-reg --help
 </source>
-        <translation>Provare &apos;sdvigunki-reg --help&apos;.
+        <translation>Prova &apos;sdvigunki-reg --help&apos;.
 </translation>
     </message>
     <message>
@@ -565,7 +565,7 @@ per una riga di comando errata.
     <name>ScreenReader</name>
     <message>
         <source>Игровое поле</source>
-        <translation>Campo di gioco</translation>
+        <translation>Tavola di gioco</translation>
     </message>
     <message>
         <source>строка %1, столбец %2</source>

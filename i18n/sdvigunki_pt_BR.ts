@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Ключ %1\%2 исчез во время выгрузки</source>
-        <translation>A chave %1\%2 sumiu durante a exportação</translation>
+        <translation>A chave %1\%2 desapareceu durante a exportação</translation>
     </message>
     <message>
         <source>у имени значения нет закрывающей кавычки</source>
@@ -604,15 +604,15 @@ uma linha de comando errada.
     </message>
     <message>
         <source>Приподнятый</source>
-        <translation>Elevado</translation>
+        <translation>Elevada</translation>
     </message>
     <message>
         <source>Утопленный</source>
-        <translation>Rebaixado</translation>
+        <translation>Rebaixada</translation>
     </message>
     <message>
         <source>Отсутствует</source>
-        <translation>Nenhum</translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Внешний край</source>

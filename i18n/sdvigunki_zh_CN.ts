@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>ключ лежит глубже %1 уровней</source>
-        <translation>键的层级深于 %1 层</translation>
+        <translation>键的层级超过 %1 层</translation>
     </message>
     <message>
         <source>имя ключа содержит перевод строки</source>
@@ -454,7 +454,7 @@
       sdvigunki-reg [--store 文件] import 文件
       sdvigunki-reg --help
 
-将 Sdvigunki 游戏保存在其注册表存储中的设置和记录导出为注册表编辑器文件
+将 Sdvigunki 游戏保存在其注册表存储中的设置和纪录导出为注册表编辑器文件
 （.reg），或从这类文件导入。
 
   export [文件]  写出游戏的整个树 HKEY_LOCAL_MACHINE\Software\Vintrok\Сдвигунки
@@ -544,11 +544,11 @@
     <name>Registry</name>
     <message>
         <source>Файл настроек и рекордов «%1» повреждён и не открывается. Он сохранён под именем «%2», а игра начинает новый файл.</source>
-        <translation>设置和记录文件“%1”已损坏，无法打开。该文件已保存为“%2”，游戏将新建一个文件。</translation>
+        <translation>设置和纪录文件“%1”已损坏，无法打开。该文件已保存为“%2”，游戏将新建一个文件。</translation>
     </message>
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
-        <translation>无法打开设置和记录文件“%1”：%2。本次游戏的设置和记录将不会保存。</translation>
+        <translation>无法打开设置和纪录文件“%1”：%2。本次游戏的设置和纪录将不会保存。</translation>
     </message>
 </context>
 <context>
