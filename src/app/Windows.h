@@ -10,6 +10,7 @@ namespace records {
 class TChempions;
 class TInBox;
 class TMoved;
+class TReshenie;
 } // namespace records
 
 namespace app {
@@ -24,6 +25,8 @@ inline TChasi* Chasi = nullptr;
 inline records::TChempions* Chempions = nullptr;
 inline records::TInBox* InBox = nullptr;
 inline records::TMoved* Moved = nullptr;
+// The shortest-solution window, made with the later windows.
+inline records::TReshenie* Reshenie = nullptr;
 
 // Creates the windows (the main window first, which runs its creation handler), and
 // destroys them after the main window's destroy handler has run.

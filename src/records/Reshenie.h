@@ -1,0 +1,40 @@
+#pragma once
+// The shortest-solution window: for the last game, the shortest number of moves from
+// its start (or what the search has proven so far) beside the player's own, and the
+// shortest solution shown on the board once the game is over.
+#include "core/solver/Solver.h"
+#include "forms/ReshenieLayout.h"
+#include "platform/Form.h"
+
+#include <vector>
+
+namespace records {
+
+class TReshenie : public platform::Form, public forms::TReshenieLayout {
+public:
+    TReshenie();
+
+    // The texts and the button from the search's last game and the board.
+    void FillTexts();
+    void PokazClick();
+
+    // The solution's moves on the board, two a second. A stop puts the board in order.
+    bool Replaying() const { return Timer1->Enabled(); }
+    void StartReplay();
+    void StopReplay();
+    void Timer1Timer();
+
+    // After a win, once the tiles are home: shown in the clock's corner, leaving the
+    // focus where it is.
+    void ShowAfterWin();
+
+private:
+    void endReplay();
+
+    std::vector<int> clicks_;
+    std::size_t next_ = 0;
+    // Where the tiles stand when nothing but the replay moved them.
+    core::solver::Position expected_{};
+};
+
+} // namespace records
