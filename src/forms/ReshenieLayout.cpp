@@ -29,7 +29,6 @@ void TReshenieLayout::setupUi(platform::Form* form)
     form->setObjectName(QStringLiteral("Reshenie"));
     form->setCaption(QCoreApplication::translate("Reshenie", "Кратчайшее решение"));
     form->setClientSize(340, 129);
-    form->centreWhenFirstShown();
     form->setColor(platform::clBtnFace);
     platform::Font formFont;
     formFont.Name = QStringLiteral("MS Sans Serif");

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace records {
 
 namespace {
@@ -160,6 +162,26 @@ void TReshenie::endReplay()
     clicks_.clear();
     next_ = 0;
     FillTexts();
+}
+
+void TReshenie::ShowBesideBoard()
+{
+    if (!isVisible()) {
+        placeBy([this] {
+            const platform::Form& board = *app::Form1;
+            const QRect screen = platform::Screen::Rect();
+            int left = board.Left() + (board.Width() - Width()) / 2;
+            int top = board.Top() + board.Height();
+            if (top + Height() > screen.top() + screen.height())
+                top = board.Top() - Height();
+            left = std::clamp(left, screen.left(), std::max(screen.left(), screen.left() + screen.width() - Width()));
+            top = std::clamp(top, screen.top(), std::max(screen.top(), screen.top() + screen.height() - Height()));
+            return QPoint(left, top);
+        });
+        show();
+    }
+    raise();
+    activateWindow();
 }
 
 void TReshenie::ShowAfterWin()

@@ -24,8 +24,11 @@ public:
     void StopReplay();
     void Timer1Timer();
 
-    // After a win, once the tiles are home: shown in the clock's corner, leaving the
-    // focus where it is.
+    // Opened by the menu's command: below the board (above it where the screen ends),
+    // so that the solution plays in sight; a shown window only comes to the front.
+    void ShowBesideBoard();
+    // After a win, once the tiles are home: shown in the clock's corner, clear of the
+    // records window, leaving the focus where it is.
     void ShowAfterWin();
 
 private:

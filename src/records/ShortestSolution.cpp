@@ -25,9 +25,7 @@ void TForm1::searchShortestOfThisStart()
 void TForm1::KratchClick(platform::MenuItem*)
 {
     ensureLaterWindows();
-    Reshenie->show();
-    Reshenie->raise();
-    Reshenie->activateWindow();
+    Reshenie->ShowBesideBoard();
 }
 
 void TForm1::ShowShortestAfterWin()

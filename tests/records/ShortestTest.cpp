@@ -90,6 +90,11 @@ TEST_F(Shortest, TheMenuEntryOpensTheWindowWhichDuringAGameTellsTheBoundAlone)
     openFromMenu();
     ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(window->caption(), QStringLiteral("Кратчайшее решение"));
+    // Below the board, which it leaves in sight.
+    const QRect mainWindow(form->outerPos(), QSize(form->Width(), form->Height()));
+    const QRect placed(window->outerPos(), QSize(window->Width(), window->Height()));
+    EXPECT_EQ(placed.top(), mainWindow.bottom() + 1);
+    EXPECT_LE(std::abs(placed.center().x() - mainWindow.center().x()), 1);
     EXPECT_EQ(window->Sostoyanie->caption(), QStringLiteral("Ещё не было игры."));
     EXPECT_FALSE(window->Pokaz->isEnabled());
 
