@@ -3,13 +3,24 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+// The idle class of the disk's scheduler, for the calling thread (glibc has no wrapper).
+constexpr int kIoprioWhoProcess = 1;
+constexpr int kIoprioClassIdle = 3;
+constexpr int kIoprioClassShift = 13;
+
+} // namespace
+
 void lowerThisThreadToIdle()
 {
+    ::syscall(SYS_ioprio_set, kIoprioWhoProcess, 0, kIoprioClassIdle << kIoprioClassShift);
     const sched_param param{};
     if (::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &param) == 0)
         return;

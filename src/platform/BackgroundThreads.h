@@ -6,7 +6,8 @@
 namespace platform {
 
 // Puts the calling thread at idle priority (SCHED_IDLE; where that is refused, the
-// lowest nice value): it runs only on a core nothing else wants.
+// lowest nice value): it runs only on a core nothing else wants. Its reads and writes
+// wait for the disk to be idle as well.
 void lowerThisThreadToIdle();
 
 // The CPU time the calling thread has used so far.
