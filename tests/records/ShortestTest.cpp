@@ -7,6 +7,7 @@
 #include "records/Reshenie.h"
 #include "records/ShortestSearch.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <span>
 
@@ -134,6 +135,13 @@ TEST_F(Shortest, AfterAWinThePlayerSeesTheirCountBesideTheShortestOnceTheTilesAr
     EXPECT_EQ(window->outerPos(), QPoint(1024 - window->Width(), 0));
     EXPECT_TRUE(chempions->isVisible());
     EXPECT_EQ(dialogs.size(), 1u);
+    // A screen reader hears the window's title and what it shows.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::Window);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Кратчайшее решение"));
+    EXPECT_EQ(read->text(QAccessible::Description),
+              QStringLiteral("Ходов в кратчайшем решении: 3. Ходов в вашей игре: 5. Поиск закончен."));
 }
 
 TEST_F(Shortest, ShowPlaysTheSolutionFromTheStartOntoSolvedCountingNothing)
