@@ -96,9 +96,9 @@ void TReshenie::FillTexts()
             QCoreApplication::translate("Reshenie", "Показ: ход %1 из %2.").arg(next_).arg(clicks_.size()));
     else
         Sostoyanie->setCaption(statusText(game));
-    // The moves only once the game is over, and never while the tiles are away.
-    const bool canShow = !app::GameRunning && !game.running && game.phase == Phase::Proven && !game.clicks.empty()
-                      && !app::Form1->TilesAway();
+    // The moves only once the game is over, and never while the tiles are away: the
+    // shortest, or the shortest known when the search ended before it proved one.
+    const bool canShow = !app::GameRunning && !game.running && !game.clicks.empty() && !app::Form1->TilesAway();
     Pokaz->setText(Replaying() ? QCoreApplication::translate("Reshenie", "Остановить")
                                : QCoreApplication::translate("Reshenie", "Показать"));
     Pokaz->setEnabled(Replaying() || canShow);
@@ -116,7 +116,7 @@ void TReshenie::PokazClick()
 void TReshenie::StartReplay()
 {
     const ShortestSearch::LastGame& game = app::Form1->Shortest->last();
-    if (app::GameRunning || game.phase != Phase::Proven || game.clicks.empty() || app::Form1->TilesAway())
+    if (app::GameRunning || game.running || game.clicks.empty() || app::Form1->TilesAway())
         return;
     clicks_ = game.clicks;
     next_ = 0;

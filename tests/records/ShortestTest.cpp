@@ -261,10 +261,13 @@ TEST_F(Shortest, ASearchOutOfTimeGivesItsBoundsAndThePlayersCountAsTheUpperOne)
     ASSERT_FALSE(app::GameRunning);
     landFlight();
     ASSERT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Kratch->caption(), QStringLiteral("от %1 до 20").arg(lower));
+    // The search's own solution, when it found one, is no proof: it may be longer.
+    const int upper = std::min(20, last().bounds.upper.value_or(20));
+    EXPECT_EQ(window->Kratch->caption(), QStringLiteral("от %1 до %2").arg(lower).arg(upper));
     EXPECT_EQ(window->Vashi->caption(), QStringLiteral("20"));
     EXPECT_EQ(window->Sostoyanie->caption(), QStringLiteral("Поиск прерван через минуту."));
-    EXPECT_FALSE(window->Pokaz->isEnabled());
+    // Its moves show as the shortest known.
+    EXPECT_EQ(window->Pokaz->isEnabled(), !last().clicks.empty());
 }
 
 // The full table's file in the cache folder: used when it holds what serialize wrote,
