@@ -66,6 +66,10 @@ void ensureLaterWindows()
         Chempions = new records::TChempions();
     if (!InBox)
         InBox = new records::TInBox();
+}
+
+void ensureReshenie()
+{
     if (!Reshenie)
         Reshenie = new records::TReshenie();
 }

@@ -25,7 +25,7 @@ inline TChasi* Chasi = nullptr;
 inline records::TChempions* Chempions = nullptr;
 inline records::TInBox* InBox = nullptr;
 inline records::TMoved* Moved = nullptr;
-// The shortest-solution window, made with the later windows.
+// The shortest-solution window, made when it is first asked for.
 inline records::TReshenie* Reshenie = nullptr;
 
 // Creates the windows (the main window first, which runs its creation handler), and
@@ -42,5 +42,7 @@ void destroyWindows();
 void createFirstWindows();
 void createLaterWindowsOnceShown();
 void ensureLaterWindows();
+// Makes the shortest-solution window, which most runs never show, when first wanted.
+void ensureReshenie();
 
 } // namespace app

@@ -24,7 +24,7 @@ void TForm1::searchShortestOfThisStart()
 
 void TForm1::KratchClick(platform::MenuItem*)
 {
-    ensureLaterWindows();
+    ensureReshenie();
     Reshenie->ShowBesideBoard();
 }
 
@@ -32,7 +32,7 @@ void TForm1::ShowShortestAfterWin()
 {
     if (GameRunning || !Shortest->last().playerMoves)
         return;
-    ensureLaterWindows();
+    ensureReshenie();
     Reshenie->ShowAfterWin();
 }
 

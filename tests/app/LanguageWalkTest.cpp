@@ -103,6 +103,7 @@ protected:
     {
         ASSERT_EQ(platform::installLanguage(language), language);
         GameFixture::SetUp();
+        app::ensureReshenie();
         fillTheRecords();
         walkMenu(form->PopupMenu1->Items(), shown);
         for (platform::Form* window : windows()) {

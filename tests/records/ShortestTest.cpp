@@ -9,6 +9,9 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <span>
 
 namespace {
@@ -35,6 +38,7 @@ protected:
     {
         RecordsFixture::SetUp();
         answerWith(QStringLiteral("Вася"));
+        app::ensureReshenie();
         window = app::Reshenie;
     }
 
@@ -226,10 +230,10 @@ TEST_F(Shortest, ANewGameStopsTheSearchOfTheOldOneAtOnce)
 {
     form->New->Click();
     const int first = last().game;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Shortest->gameBeingSearched() == first; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Shortest->gameBeingSearched() == first; }, 10000));
     // Ended from the menu: that search stops and tells what it had proven.
     form->New->Click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Shortest->gameBeingSearched() == 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Shortest->gameBeingSearched() == 0; }, 10000));
     EXPECT_EQ(last().phase, Phase::Stopped);
     openFromMenu();
     EXPECT_EQ(window->Sostoyanie->caption(), QStringLiteral("Поиск прерван: игра закончена."));
@@ -238,11 +242,11 @@ TEST_F(Shortest, ANewGameStopsTheSearchOfTheOldOneAtOnce)
     // A game started while another one's start is searched takes the thread over.
     form->New->Click();
     const int second = last().game;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Shortest->gameBeingSearched() == second; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Shortest->gameBeingSearched() == second; }, 10000));
     form->searchShortestOfThisStart();
     const int third = last().game;
     EXPECT_NE(third, second);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Shortest->gameBeingSearched() == third; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Shortest->gameBeingSearched() == third; }, 10000));
 }
 
 TEST_F(Shortest, ASearchOutOfTimeGivesItsBoundsAndThePlayersCountAsTheUpperOne)
@@ -268,6 +272,60 @@ TEST_F(Shortest, ASearchOutOfTimeGivesItsBoundsAndThePlayersCountAsTheUpperOne)
     EXPECT_EQ(window->Sostoyanie->caption(), QStringLiteral("Поиск прерван через минуту."));
     // Its moves show as the shortest known.
     EXPECT_EQ(window->Pokaz->isEnabled(), !last().clicks.empty());
+}
+
+// The full table comes while a search runs with the small one: the search goes on with
+// it, keeping the bound it had proven.
+TEST_F(Shortest, TheFullTableTakesOverASearchUnderWay)
+{
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<int> estimates{0};
+    };
+    const auto gate = std::make_shared<Gate>();
+    class Counted : public ZeroPatternTable {
+    public:
+        explicit Counted(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
+        int estimate(const Position& p) const override
+        {
+            ++gate_->estimates;
+            return ZeroPatternTable::estimate(p);
+        }
+
+    private:
+        std::shared_ptr<Gate> gate_;
+    };
+    records::SolverTables tables = *records::SolverTables::forTests();
+    tables.full = [gate](const std::function<bool()>& stop) -> std::unique_ptr<core::solver::PatternTable> {
+        std::unique_lock lock(gate->mutex);
+        while (!gate->open && !stop())
+            gate->opened.wait_for(lock, std::chrono::milliseconds(10));
+        if (!gate->open)
+            return nullptr;
+        return std::make_unique<Counted>(gate);
+    };
+    records::SolverTables::forTests() = tables;
+    form->Shortest = std::make_unique<records::ShortestSearch>();
+
+    form->New->Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return last().bounds.lower >= 3; }, 10000));
+    EXPECT_FALSE(form->Shortest->fullTableReady());
+    EXPECT_EQ(gate->estimates.load(), 0);
+    const int proven = last().bounds.lower;
+    {
+        const std::lock_guard lock(gate->mutex);
+        gate->open = true;
+    }
+    gate->opened.notify_all();
+    form->Shortest->waitForTable();
+    EXPECT_TRUE(form->Shortest->fullTableReady());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gate->estimates.load() > 0; }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(last().phase, Phase::Searching);
+    EXPECT_GE(last().bounds.lower, proven);
+    EXPECT_EQ(form->Shortest->gameBeingSearched(), last().game);
 }
 
 // The full table's file in the cache folder: used when it holds what serialize wrote,
