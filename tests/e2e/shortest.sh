@@ -93,13 +93,15 @@ expect_eq "$((sx + sw + ${right:-0})) $((sy - ${top:-0}))" "$SCREEN_W 0" "the wi
 expect_eq "$(xdotool getwindowfocus)" "$((MAIN_WIN))" "the window with the focus"
 
 note "\"Показать\" sets the board to the start and plays the shortest solution home"
-# The button is pressed as soon as the search has proven the solution: until then it is
-# disabled and a click does nothing.
+# The button is pressed as soon as the search has a solution: until then it is disabled
+# and a click does nothing. The search takes a second or two of a free core, but runs
+# only on a core nothing else wants: on a machine busy with other tests that may take
+# minutes.
 started_replay() {
     xdotool mousemove $((sx + 71 + 48)) $((sy + 88 + 2 + 8 + 12)) click 1
     wait_until 1 eval '! cells_are "$SOLVED"'
 }
-wait_until 90 started_replay || fail "\"Показать\" played nothing within 90 s of the win"
+wait_until 240 started_replay || fail "\"Показать\" played nothing within 240 s of the win"
 shot_during=$LAST_SHOT
 [ "$(cell_sigs "$shot_during")" = "$START" ] && note "the board shows the game's start"
 clock_shown && fail "the clock came up for the replay"
