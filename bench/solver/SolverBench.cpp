@@ -3,7 +3,8 @@
 //   solver_bench [--starts N] [--threads N] [--cap SECONDS] [--seed N] [--uniform]
 //                [--baseline N] [--small] [--table FILE]
 //   (--baseline N: the first N starts solved again with the small table, 40 by default)
-//   solver_bench --stdin [--cap SECONDS] [--small] [--table FILE]   (16 numbers a line, 0 empty)
+//   solver_bench --stdin [--cap SECONDS] [--small] [--table FILE]
+//   (16 numbers a line, 0 for the empty cell; prints the cells clicked, 0..15 in reading order)
 #include "core/Game.h"
 #include "core/solver/Solver.h"
 
@@ -103,8 +104,12 @@ Position uniformStart(std::mt19937_64& engine)
 
 std::unique_ptr<PatternTable> loadOrBuild(const Options& o)
 {
+    const auto smallStart = Clock::now();
+    auto small = buildSmallTable();
+    std::printf("small table built in %.3f s\n", seconds(smallStart));
     if (o.small)
-        return buildSmallTable();
+        return small;
+    small.reset();
     if (!o.tableFile.empty()) {
         std::ifstream in(o.tableFile, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -107,6 +108,10 @@ private:
     std::uint64_t goal_ = 0;
     std::vector<std::uint8_t> data_;
 };
+
+// A table of any layout from the bytes serialize() wrote, or nullptr for bytes that are
+// damaged, truncated or of another version; deserialize() takes the full layout's alone.
+std::unique_ptr<ClassTable> readTable(std::span<const std::uint8_t> bytes);
 
 // The transposed position: cell (row, col) gets the tile of (col, row), renumbered so
 // that the solved position stays solved.

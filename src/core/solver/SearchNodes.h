@@ -93,7 +93,6 @@ struct EstimateNode {
     int child(const FastMove& m, EstimateNode& c, int) const
     {
         c = *this;
-        c.position[emptyCell] = position[m.cell];
         for (int cell = m.cell; cell != emptyCell; cell += m.step)
             c.position[cell + m.step] = position[cell];
         c.position[m.cell] = 0;

@@ -2,6 +2,7 @@
 // entries, and a checksum over both, so that a damaged or foreign file is refused
 // rather than read as a table that misleads the search.
 #include "core/solver/ClassTable.h"
+#include "core/solver/Layouts.h"
 
 #include <cstring>
 
@@ -55,7 +56,7 @@ std::vector<std::uint8_t> serialize(const PatternTable& full)
     return out;
 }
 
-std::unique_ptr<PatternTable> deserialize(std::span<const std::uint8_t> bytes)
+std::unique_ptr<ClassTable> readTable(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < kHeader + kChecksum || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         return nullptr;
@@ -74,6 +75,15 @@ std::unique_ptr<PatternTable> deserialize(std::span<const std::uint8_t> bytes)
     auto table = std::make_unique<ClassTable>(layout);
     std::copy_n(bytes.begin() + kHeader, table->bytes().size(), table->bytes().begin());
     if (!table->complete())
+        return nullptr;
+    return table;
+}
+
+std::unique_ptr<PatternTable> deserialize(std::span<const std::uint8_t> bytes)
+{
+    // A table of another layout would serve, but worse than the full one it stands for.
+    auto table = readTable(bytes);
+    if (!table || !(table->layout() == fullLayout()))
         return nullptr;
     return table;
 }

@@ -66,7 +66,7 @@ std::unique_ptr<PatternTable> buildFullTable(const std::function<bool()>& stop);
 std::vector<std::uint8_t> serialize(const PatternTable& full);
 std::unique_ptr<PatternTable> deserialize(std::span<const std::uint8_t> bytes);
 
-// IDA* from `start` (which must be solvable). `progress` is told each bound once it is
+// IDA* from `start` (which must be solvable: another gives an empty result at once). `progress` is told each bound once it is
 // proven (lower raised); `stop` is polled often and ends the search, which then returns
 // what it has proven so far. With no stop, it returns a proven result.
 Result solve(const Position& start, const PatternTable& table, const std::function<bool()>& stop = {},
