@@ -23,7 +23,6 @@ namespace records {
 class ShortestSearch;
 class TMoved;
 }
-
 namespace styles {
 class IconWorks;
 }

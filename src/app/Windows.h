@@ -1,5 +1,6 @@
 #pragma once
-// The game's seven windows, each a single instance.
+// The game's windows, each a single instance: the seven of the original game and the
+// shortest-solution window.
 namespace styles {
 class TPrev;
 }

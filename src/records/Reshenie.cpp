@@ -86,6 +86,12 @@ TReshenie::TReshenie() : platform::Form(platform::FormBorder::ToolWindow, true)
     }});
 }
 
+TReshenie::~TReshenie()
+{
+    OnHide = nullptr;
+    Timer1->setEnabled(false);
+}
+
 void TReshenie::FillTexts()
 {
     const ShortestSearch::LastGame& game = app::Form1->Shortest->last();

@@ -13,6 +13,8 @@ namespace records {
 class TReshenie : public platform::Form, public forms::TReshenieLayout {
 public:
     TReshenie();
+    // Gone with the program: a replay under way stops where it is, the board left as it stands.
+    ~TReshenie() override;
 
     // The texts and the button from the search's last game and the board.
     void FillTexts();

@@ -209,6 +209,23 @@ TEST_F(Shortest, TheReplayStopsByTheButtonEscOrAClickOnTheBoardAndLeavesItSolved
     }
 }
 
+// The program ends while the solution plays and a search runs: the windows go, the
+// threads with them, and the next run starts with no last game.
+TEST_F(Shortest, TheProgramEndsCleanlyDuringAReplayAndASearch)
+{
+    winNearGame();
+    window->Pokaz->click();
+    window->Timer1->tick();
+    ASSERT_TRUE(window->Replaying());
+    restart([] { EXPECT_EQ(app::Reshenie, nullptr); });
+    EXPECT_EQ(form->Shortest->last().phase, Phase::None);
+
+    form->New->Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Shortest->gameBeingSearched() == last().game; }, 10000));
+    restart();
+    EXPECT_EQ(form->Shortest->gameBeingSearched(), 0);
+}
+
 TEST_F(Shortest, TheKeyboardWorksInTheWindow)
 {
     winNearGame();
