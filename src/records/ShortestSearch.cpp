@@ -4,7 +4,6 @@
 #include "platform/BackgroundThreads.h"
 
 #include <QByteArrayView>
-#include <QMetaObject>
 #include <QtDebug>
 
 #include <algorithm>
@@ -50,16 +49,16 @@ ShortestSearch::ShortestSearch()
     : tables_(SolverTables::forTests() ? *SolverTables::forTests() : SolverTables::standard()),
       receiver_(std::make_unique<QObject>())
 {
+    look_ = new QTimer(receiver_.get());
+    look_->setInterval(100);
+    QObject::connect(look_, &QTimer::timeout, receiver_.get(), [this] { lookForReport(); });
 }
 
 ShortestSearch::~ShortestSearch()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        quit_ = true;
-        wanted_ = 0;
-    }
-    wake_.notify_all();
+    look_->stop();
+    wanted_ = -1;
+    wanted_.notify_all();
     if (tableThread_.joinable()) {
         tableThread_.request_stop();
         tableThread_.join();
@@ -76,14 +75,15 @@ void ShortestSearch::gameStarted(const core::solver::Position& start)
     last_.running = true;
     last_.phase = Phase::Searching;
     ensureTable();
-    {
-        const std::lock_guard lock(mutex_);
-        wanted_ = last_.game;
-        job_ = Job{last_.game, start};
-    }
-    wake_.notify_all();
+    // The old search stops, and no one reads the start while it changes.
+    wanted_.store(0);
+    for (int cell = 0; cell < core::solver::kCells; ++cell)
+        start_[cell].store(start[cell], std::memory_order_relaxed);
+    wanted_.store(last_.game, std::memory_order_release);
+    wanted_.notify_all();
     if (!searchThread_.joinable())
         searchThread_ = std::jthread([this] { searchLoop(); });
+    look_->start();
     if (OnChange)
         OnChange();
 }
@@ -103,11 +103,7 @@ void ShortestSearch::gameEnded()
     if (!last_.running)
         return;
     last_.running = false;
-    {
-        const std::lock_guard lock(mutex_);
-        wanted_ = 0;
-        job_.reset();
-    }
+    wanted_.store(0);
     // The search thread tells what it proved before it stopped; until then the bounds
     // known are the ones to show.
     if (last_.phase == Phase::Searching)
@@ -130,18 +126,24 @@ void ShortestSearch::waitForTable()
 void ShortestSearch::searchLoop()
 {
     platform::lowerThisThreadToIdle();
+    int searched = 0;
     for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return quit_ || job_; });
-            if (quit_)
-                return;
-            job = *job_;
-            job_.reset();
+        const int game = wanted_.load(std::memory_order_acquire);
+        if (game < 0)
+            return;
+        if (game == 0 || game == searched) {
+            wanted_.wait(game);
+            continue;
         }
-        searching_ = job.game;
-        search(job);
+        core::solver::Position start;
+        for (int cell = 0; cell < core::solver::kCells; ++cell)
+            start[cell] = start_[cell].load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (wanted_.load(std::memory_order_relaxed) != game)
+            continue;
+        searched = game;
+        searching_ = game;
+        search(game, start);
         searching_ = 0;
     }
 }
@@ -149,7 +151,7 @@ void ShortestSearch::searchLoop()
 std::shared_ptr<const PatternTable> ShortestSearch::bestTable(int* version)
 {
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(tableMutex_);
         *version = tableVersion_.load();
         if (full_)
             return full_;
@@ -159,7 +161,7 @@ std::shared_ptr<const PatternTable> ShortestSearch::bestTable(int* version)
     return small_;
 }
 
-void ShortestSearch::search(const Job& job)
+void ShortestSearch::search(int game, const core::solver::Position& start)
 {
     const std::chrono::nanoseconds began = platform::thisThreadCpuTime();
     // The thread's clock is a system call: read at every 256th question only.
@@ -175,54 +177,70 @@ void ShortestSearch::search(const Job& job)
         int version = 0;
         const std::shared_ptr<const PatternTable> table = bestTable(&version);
         // A better table coming in starts the search again with it; what was proven stays.
-        const auto stop = [&] { return wanted_.load() != job.game || outOfTime() || tableVersion_.load() != version; };
+        const auto stop = [&] { return wanted_.load() != game || outOfTime() || tableVersion_.load() != version; };
         const auto progress = [&](const Bounds& bounds) {
             if (bounds.lower > proven) {
                 proven = bounds.lower;
-                post(job.game, Phase::Searching, {proven, bounds.upper});
+                report(game, Phase::Searching, {proven, bounds.upper});
             }
         };
-        const core::solver::Result result = core::solver::solve(job.start, *table, stop, progress);
+        const core::solver::Result result = core::solver::solve(start, *table, stop, progress);
         proven = std::max(proven, result.bounds.lower);
         const Bounds bounds{proven, result.bounds.upper};
         if (bounds.proven()) {
-            post(job.game, Phase::Proven, bounds, result.clicks);
+            report(game, Phase::Proven, bounds, result.clicks);
             return;
         }
-        if (wanted_.load() != job.game) {
-            post(job.game, Phase::Stopped, bounds, result.clicks);
+        if (wanted_.load() != game) {
+            report(game, Phase::Stopped, bounds, result.clicks);
             return;
         }
         if (tableVersion_.load() != version && !outOfTime())
             continue;
-        post(job.game, Phase::Capped, bounds, result.clicks);
+        report(game, Phase::Capped, bounds, result.clicks);
         return;
     }
 }
 
-void ShortestSearch::post(int game, Phase phase, Bounds bounds, std::vector<int> clicks)
+void ShortestSearch::report(int game, Phase phase, Bounds bounds, std::vector<int> clicks)
 {
-    QMetaObject::invokeMethod(
-        receiver_.get(),
-        [this, game, phase, bounds, clicks = std::move(clicks)]() mutable {
-            take(game, phase, bounds, std::move(clicks));
-        },
-        Qt::QueuedConnection);
+    const std::lock_guard lock(reportMutex_);
+    // A report of the same game keeps the solution an earlier one brought.
+    if (clicks.empty() && report_.game == game)
+        clicks = std::move(report_.clicks);
+    report_ = Report{report_.serial + 1, game, phase, bounds, std::move(clicks)};
 }
 
-void ShortestSearch::take(int game, Phase phase, Bounds bounds, std::vector<int> clicks)
+void ShortestSearch::lookForReport()
 {
-    if (game != last_.game)
+    Report found;
+    {
+        const std::unique_lock lock(reportMutex_, std::try_to_lock);
+        if (!lock.owns_lock() || report_.serial == reportTaken_)
+            return;
+        reportTaken_ = report_.serial;
+        found = report_;
+    }
+    take(found);
+}
+
+void ShortestSearch::take(const Report& found)
+{
+    if (found.game != last_.game)
         return;
+    Phase phase = found.phase;
     // A game ended unwon keeps its search's last word, as stopped.
     if (phase == Phase::Searching && last_.phase != Phase::Searching)
         phase = last_.phase;
+    // The search's last word on this game: nothing more will come.
+    if (found.phase != Phase::Searching)
+        look_->stop();
     last_.phase = phase;
-    last_.bounds.lower = std::max(last_.bounds.lower, bounds.lower);
-    if (bounds.upper)
-        last_.bounds.upper = bounds.upper;
-    if (!clicks.empty())
-        last_.clicks = std::move(clicks);
+    last_.bounds.lower = std::max(last_.bounds.lower, found.bounds.lower);
+    if (found.bounds.upper)
+        last_.bounds.upper = found.bounds.upper;
+    if (!found.clicks.empty())
+        last_.clicks = found.clicks;
     if (OnChange)
         OnChange();
 }
@@ -257,7 +275,7 @@ void ShortestSearch::tableWork(std::stop_token stop)
     }
     if (!table)
         return;
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(tableMutex_);
     full_ = std::move(table);
     ++tableVersion_;
 }

@@ -4,14 +4,20 @@
 // game ends another way than by a win, or the program ends. Its heuristic comes from
 // the pattern table, read from the cache folder, or built there on first use by one
 // more idle thread, the small table serving meanwhile.
+//
+// The GUI thread never waits for those threads, which a busy machine may keep from the
+// processor for a long while, in the midst of anything: it hands a start over through
+// atomics, and takes what the search found by a timer that looks only when no one else
+// holds it, never blocking on a lock or posting through Qt's event queue's lock from there.
 #include "core/solver/Solver.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -86,33 +92,47 @@ public:
     void waitForTable();
 
 private:
-    struct Job {
+    // What the search thread last found, for the GUI thread to take.
+    struct Report {
+        int serial = 0;
         int game = 0;
-        core::solver::Position start{};
+        Phase phase = Phase::None;
+        core::solver::Bounds bounds;
+        std::vector<int> clicks;
     };
 
     void searchLoop();
-    void search(const Job& job);
+    void search(int game, const core::solver::Position& start);
     void ensureTable();
     void tableWork(std::stop_token stop);
     std::shared_ptr<const core::solver::PatternTable> bestTable(int* version);
-    // Hands an update of game `game` to the GUI thread.
-    void post(int game, Phase phase, core::solver::Bounds bounds, std::vector<int> clicks = {});
-    void take(int game, Phase phase, core::solver::Bounds bounds, std::vector<int> clicks);
+    // Search thread: leaves an update of game `game` for the GUI thread.
+    void report(int game, Phase phase, core::solver::Bounds bounds, std::vector<int> clicks = {});
+    // GUI thread: takes the latest report when no one holds it.
+    void lookForReport();
+    void take(const Report& found);
 
     SolverTables tables_;
     LastGame last_;
     int gamesStarted_ = 0;
-    // Lives on the GUI thread; updates posted to it are dropped once it is gone.
+    int reportTaken_ = 0;
+    // Lives on the GUI thread and holds the timer that looks for reports.
     std::unique_ptr<QObject> receiver_;
+    QTimer* look_ = nullptr;
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::optional<Job> job_;
-    bool quit_ = false;
-    // The game whose search may go on; any other search stops.
+    // The game whose search may go on (0: none, -1: the program ends); any other search
+    // stops. It is also what the search thread sleeps on. Its start is in `start_`,
+    // written while `wanted_` is 0, so a reader that sees the same game before and after
+    // reading it has read that game's start whole.
     std::atomic<int> wanted_{0};
+    std::array<std::atomic<std::uint8_t>, core::solver::kCells> start_{};
     std::atomic<int> searching_{0};
+
+    std::mutex reportMutex_;
+    Report report_;
+
+    // Between the table thread and the search thread alone.
+    std::mutex tableMutex_;
     std::shared_ptr<const core::solver::PatternTable> small_;
     std::shared_ptr<const core::solver::PatternTable> full_;
     std::atomic<int> tableVersion_{0};
