@@ -98,7 +98,7 @@ TEST(SolverMoves, SolvableByParity)
     EXPECT_TRUE(solvable(solvedPosition()));
     EXPECT_TRUE(solvable(emptyMoved));
     EXPECT_FALSE(solvable(swapped));
-    EXPECT_FALSE(solvable(emptyFirst)); // the empty cell six moves away, an even permutation
+    EXPECT_FALSE(solvable(emptyFirst)); // a cycle of all 16 cells (odd), the empty cell 6 cells away
     EXPECT_FALSE(solvable(doubled));
     EXPECT_FALSE(solvable(outOfRange));
     for (const auto& level : distancesTo10().atDepth)

@@ -34,7 +34,9 @@ public:
     }
 };
 
-// A start 36 moves from solved: the small table takes seconds over it.
+// A start 36 moves from solved (as the full table proves): the small table takes
+// seconds over it.
+constexpr int kFarStartMoves = 36;
 Position farStart()
 {
     return {15, 11, 14, 12, 8, 10, 13, 9, 7, 6, 5, 4, 0, 3, 1, 2};
@@ -102,6 +104,7 @@ TEST(SolverSearch, StopEndsTheSearchWithSoundBounds)
         EXPECT_GE(asked, polls);
         EXPECT_FALSE(r.bounds.proven());
         EXPECT_GE(r.bounds.lower, smallTable().estimate(farStart()));
+        EXPECT_LE(r.bounds.lower, kFarStartMoves);
         if (r.bounds.upper) {
             EXPECT_TRUE(replaysToSolved(farStart(), r.clicks, *r.bounds.upper));
         }
