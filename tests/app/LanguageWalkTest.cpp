@@ -229,7 +229,7 @@ TEST_F(Windows, InRussianTheTextsAreTheGamesOwn)
                              "Остановить", "Закрыть", "Поиск идёт. Ходы покажутся после игры."})
         EXPECT_TRUE(texts().contains(QString::fromUtf8(text))) << text;
     // The records' dates and results are the same texts in both languages, and fit here
-    // too, as do the shortest-solution window's, which came after the Parts.
+    // too, as do the shortest-solution window's, whose Russian wordings are new.
     for (const Shown& s : shown) {
         if (s.where.contains(QStringLiteral(" cell ")) || s.where.startsWith(QStringLiteral("Reshenie/"))) {
             EXPECT_LE(s.needed, s.room) << s.where.toStdString() << ": \"" << s.text.toStdString() << "\" needs "
