@@ -15,9 +15,9 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <atomic>
 #include <chrono>
-#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -52,8 +52,8 @@ public:
         None,      // no game started yet in this run
         Searching, // bounds.lower proven so far, the search goes on
         Proven,    // bounds.proven(), `clicks` the shortest solution
-        Capped,    // its CPU time ran out: bounds alone
-        Stopped,   // the game ended unwon before the search did: bounds alone
+        Capped,    // its CPU time ran out: bounds, and `clicks` the shortest solution found if any
+        Stopped,   // the game ended unwon before the search did: the same
     };
     // What is known of the last game's start, on the GUI thread.
     struct LastGame {
