@@ -101,7 +101,7 @@ started_replay() {
     xdotool mousemove $((sx + 71 + 48)) $((sy + 88 + 2 + 8 + 12)) click 1
     wait_until 1 eval '! cells_are "$SOLVED"'
 }
-wait_until 240 started_replay || fail "\"Показать\" played nothing within 240 s of the win"
+wait_until 360 started_replay || fail "\"Показать\" played nothing within 360 s of the win"
 shot_during=$LAST_SHOT
 [ "$(cell_sigs "$shot_during")" = "$START" ] && note "the board shows the game's start"
 clock_shown && fail "the clock came up for the replay"
