@@ -117,6 +117,14 @@ TEST_F(Shortest, TheMenuEntryOpensTheWindowWhichDuringAGameTellsTheBoundAlone)
 
 TEST_F(Shortest, AfterAWinThePlayerSeesTheirCountBesideTheShortestOnceTheTilesAreHome)
 {
+    // A run of the game as it starts: the window is made when first wanted.
+    restart();
+    chempions = app::Chempions;
+    inBox = app::InBox;
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    ASSERT_EQ(app::Reshenie, nullptr);
+
     startNearGame();
     const Position start = board();
     playersWayHome();
@@ -124,9 +132,11 @@ TEST_F(Shortest, AfterAWinThePlayerSeesTheirCountBesideTheShortestOnceTheTilesAr
     EXPECT_EQ(dialogs.size(), 1u); // the records' name dialog, as after every first win
     // Nothing shows while the tiles fly.
     EXPECT_TRUE(form->StMov->Enabled());
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(app::Reshenie, nullptr);
 
     landFlight();
+    window = app::Reshenie;
+    ASSERT_NE(window, nullptr);
     waitFor(Phase::Proven);
     ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(window->Kratch->caption(), QStringLiteral("3"));
