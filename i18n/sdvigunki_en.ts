@@ -631,6 +631,10 @@ command line.
         <source>Остановить</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Показ: начало игры.</source>
+        <translation>Showing the game&apos;s start.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

@@ -97,7 +97,9 @@ void TReshenie::FillTexts()
     const ShortestSearch::LastGame& game = app::Form1->Shortest->last();
     Kratch->setCaption(shortestText(game));
     Vashi->setCaption(playerText(game));
-    if (Replaying())
+    if (Replaying() && next_ == 0)
+        Sostoyanie->setCaption(QCoreApplication::translate("Reshenie", "Показ: начало игры."));
+    else if (Replaying())
         Sostoyanie->setCaption(
             QCoreApplication::translate("Reshenie", "Показ: ход %1 из %2.").arg(next_).arg(clicks_.size()));
     else

@@ -165,6 +165,7 @@ protected:
         in(window->Kratch, said("от %1 до %2").arg(88).arg(888));
         in(window->Kratch, said("не меньше %1").arg(88));
         in(window->Sostoyanie, said("Показ: ход %1 из %2.").arg(88).arg(88));
+        in(window->Sostoyanie, said("Показ: начало игры."));
         in(window->Sostoyanie, said("Поиск прерван через минуту.") + u' ' + said("Ходы покажутся после игры."));
         in(window->Sostoyanie, said("Поиск прерван: игра закончена."));
         const QString show = window->Pokaz->text();

@@ -168,13 +168,17 @@ TEST_F(Shortest, ShowPlaysTheSolutionFromTheStartOntoSolvedCountingNothing)
     window->Pokaz->click();
     EXPECT_TRUE(window->Replaying());
     EXPECT_EQ(window->Pokaz->text(), QStringLiteral("Остановить"));
+    EXPECT_EQ(window->Sostoyanie->caption(), QStringLiteral("Показ: начало игры."));
     Position expected = last().start;
     EXPECT_EQ(board(), expected);
+    int played = 0;
     for (const int cell : last().clicks) {
         ASSERT_TRUE(window->Replaying());
         window->Timer1->tick();
         expected = core::solver::click(expected, cell);
         EXPECT_EQ(board(), expected);
+        if (++played < 3)
+            EXPECT_EQ(window->Sostoyanie->caption(), QStringLiteral("Показ: ход %1 из 3.").arg(played));
     }
     EXPECT_EQ(board(), core::solver::solvedPosition());
     EXPECT_FALSE(window->Replaying());
