@@ -275,6 +275,10 @@
         <source>Рисунки SVG (*.svg;*.svgz)</source>
         <translation>Disegni SVG (*.svg;*.svgz)</translation>
     </message>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InBox</name>
@@ -559,6 +563,81 @@ per una riga di comando errata.
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
         <translation>Impossibile aprire il file delle impostazioni e dei record «%1»: %2. Le impostazioni e i record di questa sessione non verranno salvati.</translation>
+    </message>
+</context>
+<context>
+    <name>Reshenie</name>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ходов в кратчайшем решении:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ходов в вашей игре:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ищется</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>игра идёт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ещё не было игры.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск идёт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск закончен.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск прерван через минуту.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск прерван: игра закончена.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ходы покажутся после игры.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показ: начало игры.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показ: ход %1 из %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
