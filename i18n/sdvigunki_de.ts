@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Кратчайшее решение</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeste Lösung</translation>
     </message>
 </context>
 <context>
@@ -571,75 +571,75 @@ einer falschen Befehlszeile.
     <name>Reshenie</name>
     <message>
         <source>Кратчайшее решение</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeste Lösung</translation>
     </message>
     <message>
         <source>Ходов в кратчайшем решении:</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge der kürzesten Lösung:</translation>
     </message>
     <message>
         <source>Ходов в вашей игре:</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge in Ihrem Spiel:</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>ищется</source>
-        <translation type="unfinished"></translation>
+        <translation>wird gesucht</translation>
     </message>
     <message>
         <source>не меньше %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mindestens %1</translation>
     </message>
     <message>
         <source>игра идёт</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft noch</translation>
     </message>
     <message>
         <source>Ещё не было игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Spiel gespielt.</translation>
     </message>
     <message>
         <source>Поиск идёт.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft.</translation>
     </message>
     <message>
         <source>Поиск закончен.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche abgeschlossen.</translation>
     </message>
     <message>
         <source>Поиск прерван через минуту.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche auf eine Minute begrenzt.</translation>
     </message>
     <message>
         <source>Поиск прерван: игра закончена.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche abgebrochen: Spiel beendet.</translation>
     </message>
     <message>
         <source>Ходы покажутся после игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge folgen nach dem Spiel.</translation>
     </message>
     <message>
         <source>Показ: начало игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe: Spielbeginn.</translation>
     </message>
     <message>
         <source>Показ: ход %1 из %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe: Zug %1 von %2.</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
 </context>
 <context>

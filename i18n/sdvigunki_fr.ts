@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Кратчайшее решение</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution la plus courte</translation>
     </message>
 </context>
 <context>
@@ -573,75 +573,75 @@ commande est incorrecte.
     <name>Reshenie</name>
     <message>
         <source>Кратчайшее решение</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution la plus courte</translation>
     </message>
     <message>
         <source>Ходов в кратчайшем решении:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups de la solution la plus courte&#x202f;:</translation>
     </message>
     <message>
         <source>Ходов в вашей игре:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups de votre partie&#x202f;:</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2</translation>
     </message>
     <message>
         <source>ищется</source>
-        <translation type="unfinished"></translation>
+        <translation>recherche en cours</translation>
     </message>
     <message>
         <source>не меньше %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au moins %1</translation>
     </message>
     <message>
         <source>игра идёт</source>
-        <translation type="unfinished"></translation>
+        <translation>partie en cours</translation>
     </message>
     <message>
         <source>Ещё не было игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie jouée pour l’instant.</translation>
     </message>
     <message>
         <source>Поиск идёт.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche en cours.</translation>
     </message>
     <message>
         <source>Поиск закончен.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche terminée.</translation>
     </message>
     <message>
         <source>Поиск прерван через минуту.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche limitée à une minute.</translation>
     </message>
     <message>
         <source>Поиск прерван: игра закончена.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche arrêtée&#x202f;: partie terminée.</translation>
     </message>
     <message>
         <source>Ходы покажутся после игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups visibles après la partie.</translation>
     </message>
     <message>
         <source>Показ: начало игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture&#x202f;: début de la partie.</translation>
     </message>
     <message>
         <source>Показ: ход %1 из %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture&#x202f;: coup %1 sur %2.</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Кратчайшее решение</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzione più breve</translation>
     </message>
 </context>
 <context>
@@ -569,75 +569,75 @@ per una riga di comando errata.
     <name>Reshenie</name>
     <message>
         <source>Кратчайшее решение</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzione più breve</translation>
     </message>
     <message>
         <source>Ходов в кратчайшем решении:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosse della soluzione più breve:</translation>
     </message>
     <message>
         <source>Ходов в вашей игре:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosse della tua partita:</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>da %1 a %2</translation>
     </message>
     <message>
         <source>ищется</source>
-        <translation type="unfinished"></translation>
+        <translation>ricerca in corso</translation>
     </message>
     <message>
         <source>не меньше %1</source>
-        <translation type="unfinished"></translation>
+        <translation>almeno %1</translation>
     </message>
     <message>
         <source>игра идёт</source>
-        <translation type="unfinished"></translation>
+        <translation>partita in corso</translation>
     </message>
     <message>
         <source>Ещё не было игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna partita giocata.</translation>
     </message>
     <message>
         <source>Поиск идёт.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca in corso.</translation>
     </message>
     <message>
         <source>Поиск закончен.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca completata.</translation>
     </message>
     <message>
         <source>Поиск прерван через минуту.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca limitata a un minuto.</translation>
     </message>
     <message>
         <source>Поиск прерван: игра закончена.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca interrotta: partita terminata.</translation>
     </message>
     <message>
         <source>Ходы покажутся после игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosse visibili dopo la partita.</translation>
     </message>
     <message>
         <source>Показ: начало игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione: inizio della partita.</translation>
     </message>
     <message>
         <source>Показ: ход %1 из %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione: mossa %1 di %2.</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
 </context>
 <context>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Кратчайшее решение</source>
-        <translation type="unfinished"></translation>
+        <translation>Найкоротший розв’язок</translation>
     </message>
 </context>
 <context>
@@ -567,75 +567,75 @@
     <name>Reshenie</name>
     <message>
         <source>Кратчайшее решение</source>
-        <translation type="unfinished"></translation>
+        <translation>Найкоротший розв’язок</translation>
     </message>
     <message>
         <source>Ходов в кратчайшем решении:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходів у найкоротшому розв’язку:</translation>
     </message>
     <message>
         <source>Ходов в вашей игре:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходів у вашій грі:</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>від %1 до %2</translation>
     </message>
     <message>
         <source>ищется</source>
-        <translation type="unfinished"></translation>
+        <translation>шукається</translation>
     </message>
     <message>
         <source>не меньше %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не менше %1</translation>
     </message>
     <message>
         <source>игра идёт</source>
-        <translation type="unfinished"></translation>
+        <translation>гра триває</translation>
     </message>
     <message>
         <source>Ещё не было игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще не було гри.</translation>
     </message>
     <message>
         <source>Поиск идёт.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук триває.</translation>
     </message>
     <message>
         <source>Поиск закончен.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук завершено.</translation>
     </message>
     <message>
         <source>Поиск прерван через минуту.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук перервано через хвилину.</translation>
     </message>
     <message>
         <source>Поиск прерван: игра закончена.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук перервано: гру завершено.</translation>
     </message>
     <message>
         <source>Ходы покажутся после игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходи з’являться після гри.</translation>
     </message>
     <message>
         <source>Показ: начало игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ: початок гри.</translation>
     </message>
     <message>
         <source>Показ: ход %1 из %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ: хід %1 з %2.</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
 </context>
 <context>

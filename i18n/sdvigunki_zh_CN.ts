@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Кратчайшее решение</source>
-        <translation type="unfinished"></translation>
+        <translation>最短解法</translation>
     </message>
 </context>
 <context>
@@ -559,75 +559,75 @@
     <name>Reshenie</name>
     <message>
         <source>Кратчайшее решение</source>
-        <translation type="unfinished"></translation>
+        <translation>最短解法</translation>
     </message>
     <message>
         <source>Ходов в кратчайшем решении:</source>
-        <translation type="unfinished"></translation>
+        <translation>最短解法步数：</translation>
     </message>
     <message>
         <source>Ходов в вашей игре:</source>
-        <translation type="unfinished"></translation>
+        <translation>您的步数：</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>演示</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 至 %2</translation>
     </message>
     <message>
         <source>ищется</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索中</translation>
     </message>
     <message>
         <source>не меньше %1</source>
-        <translation type="unfinished"></translation>
+        <translation>至少 %1</translation>
     </message>
     <message>
         <source>игра идёт</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏进行中</translation>
     </message>
     <message>
         <source>Ещё не было игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未进行过游戏。</translation>
     </message>
     <message>
         <source>Поиск идёт.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索。</translation>
     </message>
     <message>
         <source>Поиск закончен.</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索完成。</translation>
     </message>
     <message>
         <source>Поиск прерван через минуту.</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索在一分钟后中止。</translation>
     </message>
     <message>
         <source>Поиск прерван: игра закончена.</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索已中止：游戏已结束。</translation>
     </message>
     <message>
         <source>Ходы покажутся после игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>解法将在游戏结束后显示。</translation>
     </message>
     <message>
         <source>Показ: начало игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>演示：初始局面。</translation>
     </message>
     <message>
         <source>Показ: ход %1 из %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>演示：第 %1 步，共 %2 步。</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
