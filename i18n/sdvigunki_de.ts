@@ -275,6 +275,10 @@
         <source>Рисунки SVG (*.svg;*.svgz)</source>
         <translation>SVG-Grafiken (*.svg;*.svgz)</translation>
     </message>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Kürzeste Lösung</translation>
+    </message>
 </context>
 <context>
     <name>InBox</name>
@@ -561,6 +565,81 @@ einer falschen Befehlszeile.
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
         <translation>Die Datei mit den Einstellungen und Bestenlisten „%1“ lässt sich nicht öffnen: %2. Einstellungen und Bestenlisten dieser Sitzung werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>Reshenie</name>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Kürzeste Lösung</translation>
+    </message>
+    <message>
+        <source>Ходов в кратчайшем решении:</source>
+        <translation>Züge der kürzesten Lösung:</translation>
+    </message>
+    <message>
+        <source>Ходов в вашей игре:</source>
+        <translation>Züge in Ihrem Spiel:</translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>ищется</source>
+        <translation>wird gesucht</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>mindestens %1</translation>
+    </message>
+    <message>
+        <source>игра идёт</source>
+        <translation>läuft noch</translation>
+    </message>
+    <message>
+        <source>Ещё не было игры.</source>
+        <translation>Noch kein Spiel gespielt.</translation>
+    </message>
+    <message>
+        <source>Поиск идёт.</source>
+        <translation>Suche läuft.</translation>
+    </message>
+    <message>
+        <source>Поиск закончен.</source>
+        <translation>Suche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван через минуту.</source>
+        <translation>Suche auf eine Minute begrenzt.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван: игра закончена.</source>
+        <translation>Suche abgebrochen: Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>Ходы покажутся после игры.</source>
+        <translation>Züge folgen nach dem Spiel.</translation>
+    </message>
+    <message>
+        <source>Показ: начало игры.</source>
+        <translation>Wiedergabe: Spielbeginn.</translation>
+    </message>
+    <message>
+        <source>Показ: ход %1 из %2.</source>
+        <translation>Wiedergabe: Zug %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Anhalten</translation>
     </message>
 </context>
 <context>

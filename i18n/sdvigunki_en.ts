@@ -275,6 +275,10 @@
         <source>Рисунки SVG (*.svg;*.svgz)</source>
         <translation>SVG drawings (*.svg;*.svgz)</translation>
     </message>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Shortest solution</translation>
+    </message>
 </context>
 <context>
     <name>InBox</name>
@@ -555,6 +559,81 @@ command line.
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
         <translation>Cannot open the settings and records file “%1”: %2. The settings and records of this game will not be kept.</translation>
+    </message>
+</context>
+<context>
+    <name>Reshenie</name>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Shortest solution</translation>
+    </message>
+    <message>
+        <source>Ходов в кратчайшем решении:</source>
+        <translation>Moves in the shortest solution:</translation>
+    </message>
+    <message>
+        <source>Ходов в вашей игре:</source>
+        <translation>Moves in your game:</translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>ищется</source>
+        <translation>searching</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>at least %1</translation>
+    </message>
+    <message>
+        <source>игра идёт</source>
+        <translation>in progress</translation>
+    </message>
+    <message>
+        <source>Ещё не было игры.</source>
+        <translation>No game played yet.</translation>
+    </message>
+    <message>
+        <source>Поиск идёт.</source>
+        <translation>Searching.</translation>
+    </message>
+    <message>
+        <source>Поиск закончен.</source>
+        <translation>Search complete.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван через минуту.</source>
+        <translation>Search stopped after a minute.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван: игра закончена.</source>
+        <translation>Search stopped: the game ended.</translation>
+    </message>
+    <message>
+        <source>Ходы покажутся после игры.</source>
+        <translation>Moves show after the game.</translation>
+    </message>
+    <message>
+        <source>Показ: ход %1 из %2.</source>
+        <translation>Showing move %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Показ: начало игры.</source>
+        <translation>Showing the game&apos;s start.</translation>
     </message>
 </context>
 <context>

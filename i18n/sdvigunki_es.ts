@@ -275,6 +275,10 @@
         <source>Рисунки SVG (*.svg;*.svgz)</source>
         <translation>Dibujos SVG (*.svg;*.svgz)</translation>
     </message>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Solución más corta</translation>
+    </message>
 </context>
 <context>
     <name>InBox</name>
@@ -559,6 +563,81 @@ de órdenes es incorrecta.
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
         <translation>No se puede abrir el archivo de ajustes y récords «%1»: %2. Los ajustes y récords de esta sesión no se guardarán.</translation>
+    </message>
+</context>
+<context>
+    <name>Reshenie</name>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Solución más corta</translation>
+    </message>
+    <message>
+        <source>Ходов в кратчайшем решении:</source>
+        <translation>Jugadas de la solución más corta:</translation>
+    </message>
+    <message>
+        <source>Ходов в вашей игре:</source>
+        <translation>Jugadas de su partida:</translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>ищется</source>
+        <translation>buscando</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>al menos %1</translation>
+    </message>
+    <message>
+        <source>игра идёт</source>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <source>Ещё не было игры.</source>
+        <translation>Aún no se ha jugado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Поиск идёт.</source>
+        <translation>Búsqueda en curso.</translation>
+    </message>
+    <message>
+        <source>Поиск закончен.</source>
+        <translation>Búsqueda terminada.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван через минуту.</source>
+        <translation>Búsqueda limitada a un minuto.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван: игра закончена.</source>
+        <translation>Búsqueda detenida: la partida terminó.</translation>
+    </message>
+    <message>
+        <source>Ходы покажутся после игры.</source>
+        <translation>Las jugadas, tras la partida.</translation>
+    </message>
+    <message>
+        <source>Показ: начало игры.</source>
+        <translation>Reproducción: inicio de la partida.</translation>
+    </message>
+    <message>
+        <source>Показ: ход %1 из %2.</source>
+        <translation>Reproducción: jugada %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,10 @@
         <source>Рисунки SVG (*.svg;*.svgz)</source>
         <translation>Dessins SVG (*.svg;*.svgz)</translation>
     </message>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Solution la plus courte</translation>
+    </message>
 </context>
 <context>
     <name>InBox</name>
@@ -563,6 +567,81 @@ commande est incorrecte.
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
         <translation>Impossible d’ouvrir le fichier des paramètres et des records «&#x202f;%1&#x202f;»&#x202f;: %2. Les paramètres et les records de cette session ne seront pas conservés.</translation>
+    </message>
+</context>
+<context>
+    <name>Reshenie</name>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Solution la plus courte</translation>
+    </message>
+    <message>
+        <source>Ходов в кратчайшем решении:</source>
+        <translation>Coups de la solution la plus courte&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Ходов в вашей игре:</source>
+        <translation>Coups de votre partie&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>ищется</source>
+        <translation>recherche en cours</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>au moins %1</translation>
+    </message>
+    <message>
+        <source>игра идёт</source>
+        <translation>partie en cours</translation>
+    </message>
+    <message>
+        <source>Ещё не было игры.</source>
+        <translation>Aucune partie jouée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Поиск идёт.</source>
+        <translation>Recherche en cours.</translation>
+    </message>
+    <message>
+        <source>Поиск закончен.</source>
+        <translation>Recherche terminée.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван через минуту.</source>
+        <translation>Recherche limitée à une minute.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван: игра закончена.</source>
+        <translation>Recherche arrêtée&#x202f;: partie terminée.</translation>
+    </message>
+    <message>
+        <source>Ходы покажутся после игры.</source>
+        <translation>Coups visibles après la partie.</translation>
+    </message>
+    <message>
+        <source>Показ: начало игры.</source>
+        <translation>Lecture&#x202f;: début de la partie.</translation>
+    </message>
+    <message>
+        <source>Показ: ход %1 из %2.</source>
+        <translation>Lecture&#x202f;: coup %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,10 @@
         <source>Рисунки SVG (*.svg;*.svgz)</source>
         <translation>Disegni SVG (*.svg;*.svgz)</translation>
     </message>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Soluzione più breve</translation>
+    </message>
 </context>
 <context>
     <name>InBox</name>
@@ -559,6 +563,81 @@ per una riga di comando errata.
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
         <translation>Impossibile aprire il file delle impostazioni e dei record «%1»: %2. Le impostazioni e i record di questa sessione non verranno salvati.</translation>
+    </message>
+</context>
+<context>
+    <name>Reshenie</name>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Soluzione più breve</translation>
+    </message>
+    <message>
+        <source>Ходов в кратчайшем решении:</source>
+        <translation>Mosse della soluzione più breve:</translation>
+    </message>
+    <message>
+        <source>Ходов в вашей игре:</source>
+        <translation>Mosse della tua partita:</translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>ищется</source>
+        <translation>ricerca in corso</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>almeno %1</translation>
+    </message>
+    <message>
+        <source>игра идёт</source>
+        <translation>partita in corso</translation>
+    </message>
+    <message>
+        <source>Ещё не было игры.</source>
+        <translation>Ancora nessuna partita giocata.</translation>
+    </message>
+    <message>
+        <source>Поиск идёт.</source>
+        <translation>Ricerca in corso.</translation>
+    </message>
+    <message>
+        <source>Поиск закончен.</source>
+        <translation>Ricerca completata.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван через минуту.</source>
+        <translation>Ricerca limitata a un minuto.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван: игра закончена.</source>
+        <translation>Ricerca interrotta: partita terminata.</translation>
+    </message>
+    <message>
+        <source>Ходы покажутся после игры.</source>
+        <translation>Mosse visibili dopo la partita.</translation>
+    </message>
+    <message>
+        <source>Показ: начало игры.</source>
+        <translation>Riproduzione: inizio della partita.</translation>
+    </message>
+    <message>
+        <source>Показ: ход %1 из %2.</source>
+        <translation>Riproduzione: mossa %1 di %2.</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Ferma</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,10 @@
         <source>Рисунки SVG (*.svg;*.svgz)</source>
         <translation>Rysunki SVG (*.svg;*.svgz)</translation>
     </message>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Najkrótsze rozwiązanie</translation>
+    </message>
 </context>
 <context>
     <name>InBox</name>
@@ -559,6 +563,81 @@ błędnym wierszu poleceń.
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
         <translation>Nie można otworzyć pliku ustawień i rekordów „%1”: %2. Ustawienia i rekordy tej gry nie zostaną zachowane.</translation>
+    </message>
+</context>
+<context>
+    <name>Reshenie</name>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Najkrótsze rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Ходов в кратчайшем решении:</source>
+        <translation>Ruchów w najkrótszym rozwiązaniu:</translation>
+    </message>
+    <message>
+        <source>Ходов в вашей игре:</source>
+        <translation>Ruchów w twojej grze:</translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>ищется</source>
+        <translation>trwa szukanie</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>co najmniej %1</translation>
+    </message>
+    <message>
+        <source>игра идёт</source>
+        <translation>gra trwa</translation>
+    </message>
+    <message>
+        <source>Ещё не было игры.</source>
+        <translation>Nie było jeszcze gry.</translation>
+    </message>
+    <message>
+        <source>Поиск идёт.</source>
+        <translation>Trwa szukanie.</translation>
+    </message>
+    <message>
+        <source>Поиск закончен.</source>
+        <translation>Szukanie zakończone.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван через минуту.</source>
+        <translation>Szukanie przerwane po minucie.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван: игра закончена.</source>
+        <translation>Szukanie przerwane: gra zakończona.</translation>
+    </message>
+    <message>
+        <source>Ходы покажутся после игры.</source>
+        <translation>Ruchy pojawią się po grze.</translation>
+    </message>
+    <message>
+        <source>Показ: начало игры.</source>
+        <translation>Pokaz: początek gry.</translation>
+    </message>
+    <message>
+        <source>Показ: ход %1 из %2.</source>
+        <translation>Pokaz: ruch %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>

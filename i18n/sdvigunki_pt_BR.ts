@@ -275,6 +275,10 @@
         <source>Рисунки SVG (*.svg;*.svgz)</source>
         <translation>Desenhos SVG (*.svg;*.svgz)</translation>
     </message>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Solução mais curta</translation>
+    </message>
 </context>
 <context>
     <name>InBox</name>
@@ -559,6 +563,81 @@ uma linha de comando errada.
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
         <translation>Não foi possível abrir o arquivo de configurações e recordes “%1”: %2. As configurações e os recordes desta sessão não serão salvos.</translation>
+    </message>
+</context>
+<context>
+    <name>Reshenie</name>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Solução mais curta</translation>
+    </message>
+    <message>
+        <source>Ходов в кратчайшем решении:</source>
+        <translation>Jogadas da solução mais curta:</translation>
+    </message>
+    <message>
+        <source>Ходов в вашей игре:</source>
+        <translation>Jogadas do seu jogo:</translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>ищется</source>
+        <translation>procurando</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>pelo menos %1</translation>
+    </message>
+    <message>
+        <source>игра идёт</source>
+        <translation>em andamento</translation>
+    </message>
+    <message>
+        <source>Ещё не было игры.</source>
+        <translation>Nenhum jogo ainda.</translation>
+    </message>
+    <message>
+        <source>Поиск идёт.</source>
+        <translation>Busca em andamento.</translation>
+    </message>
+    <message>
+        <source>Поиск закончен.</source>
+        <translation>Busca concluída.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван через минуту.</source>
+        <translation>Busca limitada a um minuto.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван: игра закончена.</source>
+        <translation>Busca interrompida: o jogo terminou.</translation>
+    </message>
+    <message>
+        <source>Ходы покажутся после игры.</source>
+        <translation>Jogadas aparecem após o jogo.</translation>
+    </message>
+    <message>
+        <source>Показ: начало игры.</source>
+        <translation>Reprodução: início do jogo.</translation>
+    </message>
+    <message>
+        <source>Показ: ход %1 из %2.</source>
+        <translation>Reprodução: jogada %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>

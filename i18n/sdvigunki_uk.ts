@@ -275,6 +275,10 @@
         <source>Рисунки SVG (*.svg;*.svgz)</source>
         <translation>Малюнки SVG (*.svg;*.svgz)</translation>
     </message>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Найкоротший розв’язок</translation>
+    </message>
 </context>
 <context>
     <name>InBox</name>
@@ -557,6 +561,81 @@
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
         <translation>Не вдалося відкрити файл налаштувань і рекордів «%1»: %2. Налаштування й рекорди цієї гри не збережуться.</translation>
+    </message>
+</context>
+<context>
+    <name>Reshenie</name>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>Найкоротший розв’язок</translation>
+    </message>
+    <message>
+        <source>Ходов в кратчайшем решении:</source>
+        <translation>Ходів у найкоротшому розв’язку:</translation>
+    </message>
+    <message>
+        <source>Ходов в вашей игре:</source>
+        <translation>Ходів у вашій грі:</translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation>Показати</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>від %1 до %2</translation>
+    </message>
+    <message>
+        <source>ищется</source>
+        <translation>шукається</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>не менше %1</translation>
+    </message>
+    <message>
+        <source>игра идёт</source>
+        <translation>гра триває</translation>
+    </message>
+    <message>
+        <source>Ещё не было игры.</source>
+        <translation>Ще не було гри.</translation>
+    </message>
+    <message>
+        <source>Поиск идёт.</source>
+        <translation>Пошук триває.</translation>
+    </message>
+    <message>
+        <source>Поиск закончен.</source>
+        <translation>Пошук завершено.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван через минуту.</source>
+        <translation>Пошук перервано через хвилину.</translation>
+    </message>
+    <message>
+        <source>Поиск прерван: игра закончена.</source>
+        <translation>Пошук перервано: гру завершено.</translation>
+    </message>
+    <message>
+        <source>Ходы покажутся после игры.</source>
+        <translation>Ходи з’являться після гри.</translation>
+    </message>
+    <message>
+        <source>Показ: начало игры.</source>
+        <translation>Показ: початок гри.</translation>
+    </message>
+    <message>
+        <source>Показ: ход %1 из %2.</source>
+        <translation>Показ: хід %1 з %2.</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Зупинити</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,10 @@
         <source>Рисунки SVG (*.svg;*.svgz)</source>
         <translation>SVG 图形 (*.svg;*.svgz)</translation>
     </message>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>最短解法</translation>
+    </message>
 </context>
 <context>
     <name>InBox</name>
@@ -549,6 +553,81 @@
     <message>
         <source>Не удалось открыть файл настроек и рекордов «%1»: %2. Настройки и рекорды этой игры не сохранятся.</source>
         <translation>无法打开设置和纪录文件“%1”：%2。本次游戏的设置和纪录将不会保存。</translation>
+    </message>
+</context>
+<context>
+    <name>Reshenie</name>
+    <message>
+        <source>Кратчайшее решение</source>
+        <translation>最短解法</translation>
+    </message>
+    <message>
+        <source>Ходов в кратчайшем решении:</source>
+        <translation>最短解法步数：</translation>
+    </message>
+    <message>
+        <source>Ходов в вашей игре:</source>
+        <translation>您的步数：</translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>ищется</source>
+        <translation>搜索中</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>至少 %1</translation>
+    </message>
+    <message>
+        <source>игра идёт</source>
+        <translation>游戏进行中</translation>
+    </message>
+    <message>
+        <source>Ещё не было игры.</source>
+        <translation>尚未进行过游戏。</translation>
+    </message>
+    <message>
+        <source>Поиск идёт.</source>
+        <translation>正在搜索。</translation>
+    </message>
+    <message>
+        <source>Поиск закончен.</source>
+        <translation>搜索完成。</translation>
+    </message>
+    <message>
+        <source>Поиск прерван через минуту.</source>
+        <translation>搜索在一分钟后中止。</translation>
+    </message>
+    <message>
+        <source>Поиск прерван: игра закончена.</source>
+        <translation>搜索已中止：游戏已结束。</translation>
+    </message>
+    <message>
+        <source>Ходы покажутся после игры.</source>
+        <translation>解法将在游戏结束后显示。</translation>
+    </message>
+    <message>
+        <source>Показ: начало игры.</source>
+        <translation>演示：初始局面。</translation>
+    </message>
+    <message>
+        <source>Показ: ход %1 из %2.</source>
+        <translation>演示：第 %1 步，共 %2 步。</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>

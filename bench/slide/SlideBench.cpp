@@ -8,10 +8,13 @@
 // Run it on an X server: `bench/run-slide.sh` (at scale 1 and 2), or
 // `xvfb-run -a build/bench/slide/slide_bench`, or with DISPLAY set to a running server.
 // At scale 2 the tiles' pictures are in device pixels, as the game makes them.
+// The same step while a shortest-solution search runs beside the game, as it does from
+// every game's start on, shows what that search costs a slide.
 #include "app/Form1.h"
 #include "app/Windows.h"
 #include "core/Board.h"
 #include "desktop/Screen.h"
+#include "records/ShortestSearch.h"
 #include "XServerBench.h"
 
 #include <QApplication>
@@ -137,9 +140,52 @@ void BM_SlideStep_256x192_Picture(benchmark::State& state)
     state.counters["step_px"] = g.step;
 }
 
+// A search that never ends on its own: a shuffled start, with a table that knows
+// nothing, and no full table built meanwhile.
+class EndlessSearch {
+public:
+    class Zero : public core::solver::PatternTable {
+    public:
+        int estimate(const core::solver::Position&) const override { return 0; }
+    };
+
+    EndlessSearch()
+    {
+        records::SolverTables tables;
+        tables.small = [] { return std::make_unique<Zero>(); };
+        tables.full = [](const std::function<bool()>&) { return nullptr; };
+        tables.serialize = [](const core::solver::PatternTable&) { return std::vector<std::uint8_t>(); };
+        tables.deserialize = [](std::span<const std::uint8_t>) { return nullptr; };
+        tables.cpuCap = std::chrono::hours(1);
+        records::SolverTables::forTests() = tables;
+        search_ = std::make_unique<records::ShortestSearch>();
+        records::SolverTables::forTests().reset();
+        // 9 8 7 6 / 5 4 3 2 / 1 ... : far from solved.
+        core::solver::Position start{};
+        for (int cell = 0; cell < 15; ++cell)
+            start[cell] = static_cast<std::uint8_t>(15 - cell);
+        std::swap(start[13], start[14]); // solvable
+        search_->gameStarted(start);
+    }
+
+private:
+    std::unique_ptr<records::ShortestSearch> search_;
+};
+
+void BM_SlideStep_50x50_WhileSearching(benchmark::State& state)
+{
+    Game g(50, 50, false);
+    EndlessSearch search;
+    int direction = 1;
+    for (auto _ : state)
+        g.slideStep(direction);
+    state.counters["step_px"] = g.step;
+}
+
 BENCHMARK(BM_SyncOnly)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlideStep_50x50)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlideStep_256x192_Picture)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlideStep_50x50_WhileSearching)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

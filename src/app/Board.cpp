@@ -49,6 +49,8 @@ void TForm1::shiftTile(int tile, int dx, int dy, bool repaint)
 
 void TForm1::SqClick(QObject* sender)
 {
+    if (stopReplay())
+        return;
     const core::CellGrid grid = RebuildCellGrid();
     LocateEventCell(sender);
     SlideFromClickedCell(grid, {ClickRow, ClickCol});
@@ -63,7 +65,13 @@ void TForm1::SlideFromClickedCell(const core::CellGrid& grid, core::Cell clicked
         return;
     }
     Chasi->countMove();
+    SlideRun(run);
+    Check();
+    HandleWin();
+}
 
+void TForm1::SlideRun(const core::Run& run)
+{
     const bool horizontal = run.axis == core::Axis::Horizontal;
     const int extent = horizontal ? TileWidth : TileHeight;
     const core::SlideSteps steps = core::slideSteps(extent, run.length, slowly);
@@ -77,9 +85,6 @@ void TForm1::SlideFromClickedCell(const core::CellGrid& grid, core::Cell clicked
         step(steps.size);
     step(steps.last);
     boardChangedForScreenReaders();
-
-    Check();
-    HandleWin();
 }
 
 } // namespace app

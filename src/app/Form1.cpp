@@ -6,6 +6,7 @@
 #include "desktop/WindowManager.h"
 #include "platform/registry/Registry.h"
 #include "records/Moved.h"
+#include "records/ShortestSearch.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ TForm1::TForm1() : platform::Form(platform::FormBorder::ToolWindow, false)
     // depends on the window's fixed size, which the layout has given it.
     platform::wm::askFrameExtents(this);
     wireMenu();
+    Shortest = std::make_unique<records::ShortestSearch>();
     Board->OnMouseMove = [this](QObject* sender) { SqMouseMove(sender); };
     StMov->OnTimer = [this] { StMovTimer(); };
     EndMov->OnTimer = [this] { EndMovTimer(); };
@@ -53,6 +55,7 @@ void TForm1::wireMenu()
 {
     New->OnClick = [this](platform::MenuItem* item) { NewClick(item); };
     Chemp->OnClick = [this](platform::MenuItem* item) { ChempClick(item); };
+    Kratch->OnClick = [this](platform::MenuItem* item) { KratchClick(item); };
     Nastr->OnClick = [this](platform::MenuItem* item) { NastrClick(item); };
     Vihod->OnClick = [this](platform::MenuItem* item) { VihodClick(item); };
     Load->OnClick = [this](platform::MenuItem* item) { LoadClick(item); };

@@ -5,6 +5,7 @@
 #include "core/Board.h"
 #include "core/Flight.h"
 #include "core/Game.h"
+#include "core/solver/Solver.h"
 #include "forms/Form1Layout.h"
 #include "platform/Form.h"
 #include "records/Records.h"
@@ -19,6 +20,7 @@ class Picture;
 class Registry;
 }
 namespace records {
+class ShortestSearch;
 class TMoved;
 }
 namespace styles {
@@ -140,12 +142,16 @@ public:
     // a beep when they share no line, else the slide, the check and the win. A click and
     // an arrow key both end here.
     void SlideFromClickedCell(const core::CellGrid& grid, core::Cell clicked);
+    // The run's slide on the board, smooth when `slowly` is set: every move shows so.
+    void SlideRun(const core::Run& run);
     // Moves a tile by (dx, dy); with `repaint` the board is repainted at once where
     // the tile was and where it is now. One step of a slide or a shuffle.
     void shiftTile(int tile, int dx, int dy, bool repaint);
 
     // Games.
     void ArrangeSolved();
+    // Puts every tile on its cell of `position`, repainted and checked.
+    void ArrangePosition(const core::solver::Position& position);
     void Shuffle();
     void NewClick(platform::MenuItem* sender);
 
@@ -173,6 +179,18 @@ public:
     void storeWonRecords();
     void Inputname();
     void ChempClick(platform::MenuItem* sender);
+
+    // The shortest solution: each game's start searched beside the game, the window
+    // that tells it, and its moves shown on the board.
+    std::unique_ptr<records::ShortestSearch> Shortest;
+    void searchShortestOfThisStart();
+    void KratchClick(platform::MenuItem* sender);
+    void ShowShortestAfterWin();
+    // One move of the shown solution: the click on `cell` (0..15, in reading order) as
+    // the board slides it, counted nowhere and winning nothing.
+    void ReplayMove(int cell);
+    // A player's click, key or new game during the replay ends it; true when one ran.
+    bool stopReplay();
 
     // Victory flight.
     void LaunchVictoryFlight();

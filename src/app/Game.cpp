@@ -4,6 +4,7 @@
 #include "app/Windows.h"
 #include "desktop/Screen.h"
 #include "platform/System.h"
+#include "records/ShortestSearch.h"
 
 #include <QCoreApplication>
 
@@ -46,16 +47,32 @@ void TForm1::Shuffle()
     platform::Screen::sync();
 }
 
+void TForm1::ArrangePosition(const core::solver::Position& position)
+{
+    for (int cell = 0; cell < core::solver::kCells; ++cell) {
+        if (const int tile = position[cell]) {
+            const core::Pos origin = core::cellOrigin({cell / 4 + 1, cell % 4 + 1}, cellSize());
+            TilePanels[tile]->move(origin.left, origin.top);
+        }
+    }
+    repaint();
+    Check();
+    boardChangedForScreenReaders();
+}
+
 void TForm1::NewClick(platform::MenuItem*)
 {
+    stopReplay();
     if (GameRunning) {
         Chasi->hide();
         ArrangeSolved();
         GameRunning = false;
+        Shortest->gameEnded();
         New->Caption = QCoreApplication::translate("Form1", "Новая игра");
     } else {
         Shuffle();
         GameRunning = true;
+        searchShortestOfThisStart();
         New->Caption = QCoreApplication::translate("Form1", "Закончить игру");
         Level = core::gameLevel(Style, PictShowNum, PictShowPart);
         Chasi->show();

@@ -45,6 +45,8 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     // The menu's commands act once a press: a held F2 does not start and end games.
     if (event->isAutoRepeat())
         return;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && stopReplay())
+        return;
     if (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
         // Opened as the Menu key opens it, from the board's centre.
         PopupMenu1->popup(Board->mapToGlobal(Board->rect().center()), platform::PopupMenu::Start::FirstItemActive);
@@ -62,7 +64,7 @@ bool TForm1::TilesAway() const
 
 void TForm1::ArrowKey(core::Arrow arrow)
 {
-    if (TilesAway())
+    if (TilesAway() || stopReplay())
         return;
     const core::CellGrid grid = RebuildCellGrid();
     const std::optional<core::Cell> source = core::arrowSource({EmptyRow, EmptyCol}, arrow);

@@ -6,6 +6,7 @@
 #include "records/Chempions.h"
 #include "records/InBox.h"
 #include "records/Moved.h"
+#include "records/Reshenie.h"
 #include "settings/SettingsDialog.h"
 #include "styles/Prev.h"
 
@@ -67,8 +68,15 @@ void ensureLaterWindows()
         InBox = new records::TInBox();
 }
 
+void ensureReshenie()
+{
+    if (!Reshenie)
+        Reshenie = new records::TReshenie();
+}
+
 void destroyWindows()
 {
+    delete Reshenie;
     delete Moved;
     delete InBox;
     delete Chempions;
@@ -76,6 +84,7 @@ void destroyWindows()
     delete Settings;
     delete Prev;
     delete Form1;
+    Reshenie = nullptr;
     Moved = nullptr;
     InBox = nullptr;
     Chempions = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// The game's seven windows, each a single instance.
+// The game's windows, each a single instance: the seven of the original game and the
+// shortest-solution window.
 namespace styles {
 class TPrev;
 }
@@ -10,6 +11,7 @@ namespace records {
 class TChempions;
 class TInBox;
 class TMoved;
+class TReshenie;
 } // namespace records
 
 namespace app {
@@ -24,6 +26,8 @@ inline TChasi* Chasi = nullptr;
 inline records::TChempions* Chempions = nullptr;
 inline records::TInBox* InBox = nullptr;
 inline records::TMoved* Moved = nullptr;
+// The shortest-solution window, made when it is first asked for.
+inline records::TReshenie* Reshenie = nullptr;
 
 // Creates the windows (the main window first, which runs its creation handler), and
 // destroys them after the main window's destroy handler has run.
@@ -39,5 +43,7 @@ void destroyWindows();
 void createFirstWindows();
 void createLaterWindowsOnceShown();
 void ensureLaterWindows();
+// Makes the shortest-solution window, which most runs never show, when first wanted.
+void ensureReshenie();
 
 } // namespace app

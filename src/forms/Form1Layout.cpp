@@ -46,6 +46,9 @@ void TForm1Layout::setupUi(platform::Form* form)
     Load = add(*pict, QT_TRANSLATE_NOOP("Form1", "Загрузить"), 5);
     N2 = add(*pict, MenuItem::kSeparator, -1);
     Desct = add(items, QT_TRANSLATE_NOOP("Form1", "Рабочий стол"), 4);
+    // Added below the game's own commands, which keep their places.
+    N3 = add(items, MenuItem::kSeparator, -1);
+    Kratch = add(items, QT_TRANSLATE_NOOP("Form1", "Кратчайшее решение"), -1);
     for (int i = 0; i < items.Count(); ++i)
         items.Items(i)->GroupIndex = 1;
     // The usual keys of these commands, shown beside them.

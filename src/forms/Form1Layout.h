@@ -17,6 +17,7 @@ public:
     platform::MenuItem* New = nullptr;
     platform::MenuItem* Nastr = nullptr;
     platform::MenuItem* Chemp = nullptr;
+    platform::MenuItem* Kratch = nullptr;
     platform::MenuItem* Vihod = nullptr;
     platform::MenuItem* N1 = nullptr;
     platform::MenuItem* standart = nullptr;
@@ -25,6 +26,7 @@ public:
     platform::MenuItem* Load = nullptr;
     platform::MenuItem* N2 = nullptr;
     platform::MenuItem* Desct = nullptr;
+    platform::MenuItem* N3 = nullptr;
     platform::Timer* StMov = nullptr;
     platform::Timer* EndMov = nullptr;
     platform::OpenDialog OpenP;

@@ -1,9 +1,13 @@
 #include "picture/Files.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +35,11 @@ public:
 private:
     int fd_;
 };
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 } // namespace
 
@@ -83,6 +92,45 @@ QString makePrivateFolders(const QString& folder)
     if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return QStringLiteral("%1 is not a folder").arg(folder);
     return {};
+}
+
+QString cacheFilePath(const QString& name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/vintrok/")
+         + name;
+}
+
+bool replaceFile(const QString& path, QByteArrayView bytes, QString* error)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    // The folder is the player's own, and so is any folder above it that we make
+    // (~/.cache itself on a new account): 0700.
+    *error = makePrivateFolders(folder);
+    if (!error->isEmpty())
+        return false;
+
+    QTemporaryFile temporary(folder + QStringLiteral("/.") + info.completeBaseName() + QStringLiteral("-XXXXXX"));
+    if (!temporary.open()) {
+        *error = QStringLiteral("cannot create a file in %1: %2").arg(folder, temporary.errorString());
+        return false;
+    }
+    if (temporary.write(bytes.data(), bytes.size()) != bytes.size()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), temporary.errorString());
+        return false;
+    }
+    if (!temporary.flush() || ::fsync(temporary.handle()) != 0) {
+        *error = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), systemError());
+        return false;
+    }
+    // rename() replaces whatever stands at the name, a symbolic link included, and never
+    // writes through it.
+    if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = QStringLiteral("cannot replace %1: %2").arg(path, systemError());
+        return false;
+    }
+    temporary.setAutoRemove(false);
+    return true;
 }
 
 } // namespace platform

@@ -180,6 +180,7 @@ void TForm1::EndMovTimer()
     platform::MessageBeep(platform::MB_ICONWARNING);
     // A change of the screen while the tiles were away waited for them.
     ScreenChanged();
+    ShowShortestAfterWin();
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "platform/System.h"
 #include "records/Chempions.h"
 #include "records/InBox.h"
+#include "records/ShortestSearch.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +20,8 @@ void TForm1::HandleWin()
     LaunchVictoryFlight();
     GameRunning = false;
     New->Caption = QCoreApplication::translate("Form1", "Новая игра");
+    // The count goes on in the clock also while it is hidden.
+    Shortest->gameWon(Chasi->moves());
     if (!Chasi->isVisible())
         return;
     Chasi->Timer1->setEnabled(false);

@@ -5,40 +5,13 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageWriter>
-#include <QStandardPaths>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 namespace styles {
 
-namespace {
-
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// The folder is the player's own, and so is any folder above it that we make
-// (~/.cache itself on a new account): 0700.
-bool ensurePrivateFolder(const QString& folder, QString* error)
-{
-    *error = platform::makePrivateFolders(folder);
-    return error->isEmpty();
-}
-
-} // namespace
-
 QString iconFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-         + QStringLiteral("/vintrok/picicons.bmp");
+    return platform::cacheFilePath(QStringLiteral("picicons.bmp"));
 }
 
 QImage decodeIconStrip(const QByteArray& bytes)
@@ -64,32 +37,15 @@ QImage readIconFile(const QString& path)
 
 bool writeIconFile(const QString& path, const QImage& strip, QString* error)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!ensurePrivateFolder(folder, error))
-        return false;
-
-    QTemporaryFile temporary(folder + QStringLiteral("/.picicons-XXXXXX"));
-    if (!temporary.open()) {
-        *error = QStringLiteral("cannot create a file in %1: %2").arg(folder, temporary.errorString());
-        return false;
-    }
-    QImageWriter writer(&temporary, "bmp");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
     if (!writer.write(strip)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), writer.errorString());
+        *error = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
         return false;
     }
-    if (!temporary.flush() || ::fsync(temporary.handle()) != 0) {
-        *error = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), systemError());
-        return false;
-    }
-    // rename() replaces whatever stands at the name, a symbolic link included, and never
-    // writes through it.
-    if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = QStringLiteral("cannot replace %1: %2").arg(path, systemError());
-        return false;
-    }
-    temporary.setAutoRemove(false);
-    return true;
+    return platform::replaceFile(path, bytes, error);
 }
 
 } // namespace styles

@@ -135,7 +135,7 @@ TEST_F(Board, PopupMenuItems)
     for (int i = 0; i < items.Count(); ++i)
         captions << items.Items(i)->Caption;
     EXPECT_EQ(captions, (QStringList{"Новая игра", "Настройка", "Чемпионы", "Выход", "-", "Стандартный стиль",
-                                     "Рисунок", "Рабочий стол"}));
+                                     "Рисунок", "Рабочий стол", "-", "Кратчайшее решение"}));
     EXPECT_TRUE(form->standart->Checked && form->standart->Default);
     EXPECT_FALSE(form->Previev->Visible);
     EXPECT_EQ(form->pict->Count(), 13); // preview, load, separator, ten recent pictures

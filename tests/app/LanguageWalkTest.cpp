@@ -11,6 +11,7 @@
 #include "platform/Widgets.h"
 #include "records/Chempions.h"
 #include "records/InBox.h"
+#include "records/Reshenie.h"
 #include "settings/SettingsDialog.h"
 #include "styles/Prev.h"
 
@@ -113,6 +114,7 @@ protected:
     {
         ASSERT_EQ(platform::installLanguage(language), language);
         GameFixture::SetUp();
+        app::ensureReshenie();
         fillTheRecords();
         walkMenu(form->PopupMenu1->Items(), shown);
         for (platform::Form* window : windows()) {
@@ -125,6 +127,7 @@ protected:
         app::Chempions->TimeMoves->setActivePage(app::Chempions->Moves);
         app::Chempions->FillTable();
         walkCells(app::Chempions->Grid, shown);
+        walkShortestSolution();
         shown.push_back({QStringLiteral("open dialog title"), form->OpenP.Title});
         shown.push_back({QStringLiteral("open dialog filter"), form->OpenP.Filter});
     }
@@ -151,7 +154,36 @@ protected:
 
     std::vector<platform::Form*> windows() const
     {
-        return {app::Form1, app::Prev, app::Settings, app::Chasi, app::Chempions, app::InBox};
+        return {app::Form1, app::Prev, app::Settings, app::Chasi, app::Chempions, app::InBox, app::Reshenie};
+    }
+
+    // The shortest-solution window's texts that change with the search: as a game
+    // runs (the longest state line), and the bounds, the replay's line and the button's
+    // other caption with wide numbers, each in the control that shows it.
+    void walkShortestSolution()
+    {
+        records::TReshenie* window = app::Reshenie;
+        form->New->Click();
+        window->FillTexts();
+        for (const Shown& s : walk(window))
+            shown.push_back(s);
+        form->New->Click();
+        auto in = [this](const platform::Label* label, const QString& text) {
+            shown.push_back({nameOf(label), text, QFontMetrics(label->fontSpec().toQFont()).horizontalAdvance(text),
+                             label->width()});
+        };
+        auto said = [](const char* text) { return QCoreApplication::translate("Reshenie", text); };
+        in(window->Kratch, said("от %1 до %2").arg(88).arg(888));
+        in(window->Kratch, said("не меньше %1").arg(88));
+        in(window->Sostoyanie, said("Показ: ход %1 из %2.").arg(88).arg(88));
+        in(window->Sostoyanie, said("Показ: начало игры."));
+        in(window->Sostoyanie, said("Поиск прерван через минуту.") + u' ' + said("Ходы покажутся после игры."));
+        in(window->Sostoyanie, said("Поиск прерван: игра закончена."));
+        const QString show = window->Pokaz->text();
+        window->Pokaz->setText(said("Остановить"));
+        shown.push_back({nameOf(window->Pokaz), window->Pokaz->text(), window->Pokaz->sizeHint().width(),
+                         window->Pokaz->width()});
+        window->Pokaz->setText(show);
     }
     QStringList texts() const
     {
@@ -169,6 +201,7 @@ protected:
         EXPECT_EQ(app::Chempions->size(), QSize(394, 375));
         EXPECT_EQ(app::InBox->size(), QSize(331, 98));
         EXPECT_EQ(app::Chasi->size(), QSize(172, 61));
+        EXPECT_EQ(app::Reshenie->size(), QSize(340, 129));
         const platform::StringGrid* grid = app::Chempions->Grid;
         EXPECT_EQ(QList<int>({grid->columnWidth(0), grid->columnWidth(1), grid->columnWidth(2)}), QList<int>({195, 63, 126}));
     }
@@ -187,6 +220,8 @@ TEST_F(Windows, InEnglishNoRussianIsLeftAndEveryTextFits)
     }
     for (const char* text : {"New game", "Settings", "Champions", "Quit", "Standard style", "Picture", "Desktop",
                              "Smooth tile movement", "High scores", "By moves", "Enter your name", "Moves",
+                             "Shortest solution", "Moves in the shortest solution:", "Show", "Stop", "Close",
+                             "Searching. Moves show after the game.",
                              // the widest records of both tables, measured above
                              " 28.12.2088 23:58:58", "  23:59:59", "28.12.2088 23:58:58", "  9999999"})
         EXPECT_TRUE(texts().contains(QString::fromUtf8(text))) << text;
@@ -258,11 +293,14 @@ TEST_F(Windows, InRussianTheTextsAreTheGamesOwn)
                              "Граница ", "Плавное перемещение костяшек",
                              "При наведении указателя мыши и при установке на свое место", "Отмена",
                              "Таблицы рекордов", "Уровень 3", "По количеству ходов", "    Имя", " Дата и время",
-                             "Введите свое имя", "Время", "Ходы", "Укажите файл, содержащий рисунок"})
+                             "Введите свое имя", "Время", "Ходы", "Укажите файл, содержащий рисунок",
+                             "Кратчайшее решение", "Ходов в кратчайшем решении:", "Ходов в вашей игре:", "Показать",
+                             "Остановить", "Закрыть", "Поиск идёт. Ходы покажутся после игры."})
         EXPECT_TRUE(texts().contains(QString::fromUtf8(text))) << text;
-    // The records' dates and results are the same texts in both languages, and fit here too.
+    // The records' dates and results are the same texts in both languages, and fit here
+    // too, as do the shortest-solution window's, whose Russian wordings are new.
     for (const Shown& s : shown) {
-        if (s.where.contains(QStringLiteral(" cell "))) {
+        if (s.where.contains(QStringLiteral(" cell ")) || s.where.startsWith(QStringLiteral("Reshenie/"))) {
             EXPECT_LE(s.needed, s.room) << s.where.toStdString() << ": \"" << s.text.toStdString() << "\" needs "
                                         << s.needed << " pixels, has " << s.room;
         }

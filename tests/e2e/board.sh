@@ -62,8 +62,9 @@ note "a right click on a tile opens the popup menu under the mouse"
 board_before_menu=$(board_sig "$(shot)")
 open_menu_at 79 79
 expect_eq "$MENU_X,$MENU_Y" "$((CLIENT_X + 79)),$((CLIENT_Y + 79))" "menu's top-left corner"
-# Seven visible items of 38 pixels and one separator of 8 above the styles.
-expect_eq "$MENU_H" "$((7 * MENU_ITEM_H + 8))" "menu height"
+# Eight visible items of 38 pixels, one separator of 8 above the styles and one below
+# them, above "Кратчайшее решение".
+expect_eq "$MENU_H" "$((8 * MENU_ITEM_H + 2 * 8))" "menu height"
 menu_drawn() { [ "$(colours_in "$(shot)" "$MENU_X" "$MENU_Y" "$MENU_W" "$MENU_H")" -gt 8 ]; }
 wait_until 10 menu_drawn || fail "the menu was not drawn"
 

@@ -10,6 +10,7 @@
 #include "desktop/Screen.h"
 #include "platform/System.h"
 #include "records/Moved.h"
+#include "records/ShortestSearch.h"
 #include "styles/PictureIcons.h"
 
 #include <QFile>
@@ -18,8 +19,28 @@
 #include <gtest/gtest.h>
 #include <random>
 
+// A heuristic that knows nothing: the search of a start a few moves from solved is
+// quick with it, and that of a shuffled one runs until stopped.
+class ZeroPatternTable : public core::solver::PatternTable {
+public:
+    int estimate(const core::solver::Position&) const override { return 0; }
+};
+
 class GameFixture : public ::testing::Test {
 protected:
+    // The shortest-solution search of every game the tests start: the table that knows
+    // nothing, and no full table, which would take minutes to build.
+    static records::SolverTables testTables(const QString& cacheFile)
+    {
+        records::SolverTables tables;
+        tables.small = [] { return std::make_unique<ZeroPatternTable>(); };
+        tables.full = [](const std::function<bool()>&) { return nullptr; };
+        tables.serialize = [](const core::solver::PatternTable&) { return std::vector<std::uint8_t>(); };
+        tables.deserialize = [](std::span<const std::uint8_t>) { return nullptr; };
+        tables.cacheFile = cacheFile;
+        return tables;
+    }
+
     void SetUp() override
     {
         // Every test starts with an empty registry store of its own.
@@ -30,6 +51,7 @@ protected:
         platform::FramePacer::setFrameTime(std::chrono::nanoseconds(0));
         engine_.seed(12345);
         platform::Random::setSourceForTests([this] { return uniform_(engine_); });
+        records::SolverTables::forTests() = testTables(config_.path() + QStringLiteral("/cache/vintrok/shortest-moves.table"));
         app::createWindows();
         form = app::Form1;
         chasi = app::Chasi;
@@ -42,6 +64,7 @@ protected:
         platform::Form::modalHookForTests() = nullptr;
         platform::PopupMenu::popupHookForTests() = nullptr;
         app::destroyWindows();
+        records::SolverTables::forTests().reset();
         platform::Random::setSourceForTests(nullptr);
         platform::Clock::setNowForTests(nullptr);
     }
