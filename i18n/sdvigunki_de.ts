@@ -641,6 +641,11 @@ einer falschen Befehlszeile.
         <source>Остановить</source>
         <translation>Anhalten</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences of the status line</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

@@ -635,6 +635,11 @@ command line.
         <source>Показ: начало игры.</source>
         <translation>Showing the game&apos;s start.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences of the status line</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

@@ -639,6 +639,11 @@ de órdenes es incorrecta.
         <source>Остановить</source>
         <translation>Detener</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences of the status line</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

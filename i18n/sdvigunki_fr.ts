@@ -643,6 +643,11 @@ commande est incorrecte.
         <source>Остановить</source>
         <translation>Arrêter</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences of the status line</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

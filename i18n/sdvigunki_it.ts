@@ -639,6 +639,11 @@ per una riga di comando errata.
         <source>Остановить</source>
         <translation>Ferma</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences of the status line</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

@@ -639,6 +639,11 @@ uma linha de comando errada.
         <source>Остановить</source>
         <translation>Parar</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences of the status line</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

@@ -637,6 +637,11 @@
         <source>Остановить</source>
         <translation>Зупинити</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences of the status line</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

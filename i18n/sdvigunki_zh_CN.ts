@@ -629,6 +629,11 @@
         <source>Остановить</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences of the status line</comment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

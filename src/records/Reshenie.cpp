@@ -59,7 +59,9 @@ QString statusText(const ShortestSearch::LastGame& game)
         break;
     }
     if (game.running)
-        status += QLatin1Char(' ') + QCoreApplication::translate("Reshenie", "Ходы покажутся после игры.");
+        // Two sentences, joined as the language joins them (Chinese with no space).
+        status = QCoreApplication::translate("Reshenie", "%1 %2", "two sentences of the status line")
+                     .arg(status, QCoreApplication::translate("Reshenie", "Ходы покажутся после игры."));
     return status;
 }
 

@@ -177,8 +177,9 @@ TEST_F(Shortest, ShowPlaysTheSolutionFromTheStartOntoSolvedCountingNothing)
         window->Timer1->tick();
         expected = core::solver::click(expected, cell);
         EXPECT_EQ(board(), expected);
-        if (++played < 3)
+        if (++played < 3) {
             EXPECT_EQ(window->Sostoyanie->caption(), QStringLiteral("Показ: ход %1 из 3.").arg(played));
+        }
     }
     EXPECT_EQ(board(), core::solver::solvedPosition());
     EXPECT_FALSE(window->Replaying());
