@@ -68,6 +68,8 @@ TEST(HeifGrid, TilesGiveTheSamePixelsAsTheWholeDecode)
         QSize drawn; // empty: whole size
     } cases[] = {
         {"HEVC, phone tiles, partial last column and row", true, QSize(1100, 600), 512, 1, nullptr, true, {}},
+        // 36 tiles: a photo's many, whose alike properties libheif reads only when they are shared
+        {"HEVC, a photo's many phone tiles, reduced by four", true, QSize(3000, 2600), 512, 1, nullptr, true, QSize(750, 650)},
         {"AV1, partial last column and row", false, QSize(200, 150), 64, 1, nullptr, true, {}},
         {"HEVC, exact tiles, reduced by four", true, QSize(256, 192), 64, 1, nullptr, true, QSize(64, 48)},
         {"HEVC, nclx on the grid only", true, QSize(200, 150), 64, 1, &linear, false, {}},

@@ -51,14 +51,22 @@ QByteArray heifGrid(const QImage& image, bool heic, const Extras& extras, const 
         if (isTransformation(property))
             gridProperties.append(property);
 
-    // Item 1 is the grid, tile n item n + 2; properties are listed once per item.
+    // Item 1 is the grid, tile n item n + 2. A property is listed once and shared by every item
+    // that has the same one, as phones and libheif's encoder write them: the tiles' hvcC or av1C,
+    // ispe and colr are alike, so a photo's hundred tiles have a few properties, not hundreds,
+    // and the newer libheif (1.23 on Debian 13) refuses more than a hundred boxes in ipco.
     QByteArray ipco, ipma, infe, references;
-    int propertyCount = 0;
+    QList<QByteArray> shared;
     const auto associate = [&](int id, const QList<QByteArray>& properties) {
         ipma += be(id, 2) + be(properties.size(), 1);
         for (const QByteArray& property : properties) {
-            ipco += property;
-            ipma += be(++propertyCount, 2);
+            qsizetype index = shared.indexOf(property);
+            if (index < 0) {
+                index = shared.size();
+                shared.append(property);
+                ipco += property;
+            }
+            ipma += be(index + 1, 2);
         }
     };
     associate(1, gridProperties);

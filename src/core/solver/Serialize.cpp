@@ -4,6 +4,7 @@
 #include "core/solver/ClassTable.h"
 #include "core/solver/Layouts.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace core::solver {
