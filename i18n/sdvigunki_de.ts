@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Чемпионы</source>
-        <translation>Bestenliste</translation>
+        <translation>Bestenlisten</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -651,7 +651,7 @@ einer falschen Befehlszeile.
     <name>ScreenReader</name>
     <message>
         <source>Игровое поле</source>
-        <translation>Spielfeld</translation>
+        <translation>Spielbrett</translation>
     </message>
     <message>
         <source>строка %1, столбец %2</source>

@@ -321,7 +321,7 @@
     <name>RegFile</name>
     <message>
         <source>Имя значения «%1» содержит перевод строки, и его нельзя записать в файл .reg</source>
-        <translation>Le nom de valeur «&#x202f;%1&#x202f;» contient un saut de ligne et ne peut pas être écrit dans un fichier .reg</translation>
+        <translation>Le nom de valeur «&#xa0;%1&#xa0;» contient un saut de ligne et ne peut pas être écrit dans un fichier .reg</translation>
     </message>
     <message>
         <source>В хранилище нет ключа %1%2</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Имя ключа «%1» содержит перевод строки, и его нельзя записать в файл .reg</source>
-        <translation>Le nom de clé «&#x202f;%1&#x202f;» contient un saut de ligne et ne peut pas être écrit dans un fichier .reg</translation>
+        <translation>Le nom de clé «&#xa0;%1&#xa0;» contient un saut de ligne et ne peut pas être écrit dans un fichier .reg</translation>
     </message>
     <message>
         <source>Ключ %1\%2 исчез во время выгрузки</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>после имени значения нет «=»</source>
-        <translation>«&#x202f;=&#x202f;» manque après le nom de valeur</translation>
+        <translation>«&#xa0;=&#xa0;» manque après le nom de valeur</translation>
     </message>
     <message>
         <source>файл больше %1 МиБ</source>
-        <translation>le fichier dépasse %1&#x202f;Mio</translation>
+        <translation>le fichier dépasse %1&#xa0;Mio</translation>
     </message>
     <message>
         <source>файл не в UTF-16, не в UTF-8 и не файл REGEDIT4</source>
@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>первая строка должна быть «%1» или «%2»</source>
-        <translation>la première ligne doit être «&#x202f;%1&#x202f;» ou «&#x202f;%2&#x202f;»</translation>
+        <translation>la première ligne doit être «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>строка ключа должна кончаться на «]»</source>
-        <translation>une ligne de clé doit finir par «&#x202f;]&#x202f;»</translation>
+        <translation>une ligne de clé doit finir par «&#xa0;]&#xa0;»</translation>
     </message>
     <message>
         <source>ключ лежит глубже %1 уровней</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>значение больше %1 МиБ</source>
-        <translation>la valeur dépasse %1&#x202f;Mio</translation>
+        <translation>la valeur dépasse %1&#xa0;Mio</translation>
     </message>
     <message>
         <source>в файле нет ничего из дерева игры %1</source>
@@ -454,7 +454,7 @@
 командной строке.
 </source>
         <extracomment>The whole of &quot;sdvigunki-reg --help&quot;: lines of at most 79 characters, the commands, options and key names as they are.</extracomment>
-        <translation>Usage&#x202f;: sdvigunki-reg [--store FICHIER] export [FICHIER]
+        <translation>Usage&#xa0;: sdvigunki-reg [--store FICHIER] export [FICHIER]
         sdvigunki-reg [--store FICHIER] import FICHIER
         sdvigunki-reg --help
 
@@ -465,15 +465,15 @@ dans sa base de registre, sous forme de fichiers de l’Éditeur du Registre
   export [FICHIER]  Écrit toute l’arborescence du jeu,
                     HKEY_LOCAL_MACHINE\Software\Vintrok\Сдвигунки, avec
                     toutes ses sous-clés et valeurs, telle que l’Éditeur du
-                    Registre de Windows l’exporte&#x202f;: «&#x202f;Windows Registry Editor
-                    Version 5.00&#x202f;», en UTF-16LE avec indicateur d’ordre des
+                    Registre de Windows l’exporte&#xa0;: «&#xa0;Windows Registry Editor
+                    Version 5.00&#xa0;», en UTF-16LE avec indicateur d’ordre des
                     octets. Sans FICHIER, le fichier va sur la sortie
                     standard.
-  import FICHIER    Lit un tel fichier, ou un ancien fichier «&#x202f;REGEDIT4&#x202f;» en
+  import FICHIER    Lit un tel fichier, ou un ancien fichier «&#xa0;REGEDIT4&#xa0;» en
                     Windows-1251, et écrit dans la base toutes les clés et
                     valeurs qu’il nomme. L’arborescence du jeu peut aussi se
                     trouver là où Windows la range pour un programme
-                    32&#x202f;bits&#x202f;: sous HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node
+                    32&#xa0;bits&#xa0;: sous HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node
                     ou sous HKEY_CURRENT_USER\Software\Classes\VirtualStore\
                     MACHINE\SOFTWARE (aussi avec WOW6432Node). Les clés
                     au-dessus de l’arborescence du jeu, comme
@@ -485,9 +485,9 @@ dans sa base de registre, sous forme de fichiers de l’Éditeur du Registre
                     sortie d’erreur standard qui les compte et nomme la
                     première. Un fichier sans rien de l’arborescence du jeu
                     est refusé. Les lignes illisibles sont refusées avec leur
-                    numéro&#x202f;; un fichier qui contient une seule de ces lignes
+                    numéro&#xa0;; un fichier qui contient au moins une de ces lignes
                     n’écrit rien du tout. Les suppressions sont aussi
-                    exécutées&#x202f;: une clé écrite [-CLÉ] est supprimée avec tout
+                    exécutées&#xa0;: une clé écrite [-CLÉ] est supprimée avec tout
                     ce qu’elle contient, une valeur écrite &quot;nom&quot;=- est
                     supprimée.
   --store FICHIER   Travaille sur FICHIER au lieu de la base du joueur,
@@ -495,14 +495,14 @@ dans sa base de registre, sous forme de fichiers de l’Éditeur du Registre
                     sous ~/.config).
   -h, --help        Affiche cette aide.
 
-Code de sortie&#x202f;: 0 en cas de succès, 1 en cas d’échec et 2 si la ligne de
+Code de sortie&#xa0;: 0 en cas de succès, 1 en cas d’échec et 2 si la ligne de
 commande est incorrecte.
 </translation>
     </message>
     <message>
         <source>Справка: sdvigunki-reg --help
 </source>
-        <translation>Saisissez «&#x202f;sdvigunki-reg --help&#x202f;» pour plus d’informations.
+        <translation>Saisissez «&#xa0;sdvigunki-reg --help&#xa0;» pour plus d’informations.
 </translation>
     </message>
     <message>
@@ -511,30 +511,30 @@ commande est incorrecte.
     </message>
     <message>
         <source>не удаётся записать %1: %2</source>
-        <translation>impossible d’écrire %1&#x202f;: %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>не удаётся прочитать %1: %2</source>
-        <translation>impossible de lire %1&#x202f;: %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>файл %1 отвергнут; ничего не загружено</source>
-        <translation>le fichier %1 a été refusé&#x202f;; rien n’a été importé</translation>
+        <translation>le fichier %1 a été refusé&#xa0;; rien n’a été importé</translation>
     </message>
     <message>
         <source>%1; ничего не загружено</source>
-        <translation>%1&#x202f;; rien n’a été importé</translation>
+        <translation>%1&#xa0;; rien n’a été importé</translation>
     </message>
     <message>
         <source>sdvigunki-reg: %1: пропущен 1 ключ вне дерева игры, в строке %2: %3
 </source>
-        <translation>sdvigunki-reg: %1: 1 clé hors de l’arborescence du jeu ignorée, à la ligne %2&#x202f;: %3
+        <translation>sdvigunki-reg: %1: 1 clé hors de l’arborescence du jeu ignorée, à la ligne %2&#xa0;: %3
 </translation>
     </message>
     <message>
         <source>sdvigunki-reg: %1: пропущено ключей вне дерева игры: %2, первый в строке %3: %4
 </source>
-        <translation>sdvigunki-reg: %1: %2 clés hors de l’arborescence du jeu ignorées, la première à la ligne %3&#x202f;: %4
+        <translation>sdvigunki-reg: %1: %2 clés hors de l’arborescence du jeu ignorées, la première à la ligne %3&#xa0;: %4
 </translation>
     </message>
     <message>
@@ -555,7 +555,7 @@ commande est incorrecte.
     </message>
     <message>
         <source>неизвестная команда «%1»</source>
-        <translation>commande inconnue «&#x202f;%1&#x202f;»</translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

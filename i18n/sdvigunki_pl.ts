@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Закончить игру</source>
-        <translation>Zakończ grę</translation>
+        <translation>Przerwij grę</translation>
     </message>
     <message>
         <source>Сдвигунки</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Выход</source>
-        <translation>Wyjście</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Стандартный стиль</source>
