@@ -603,7 +603,7 @@ einer falschen Befehlszeile.
     </message>
     <message>
         <source>игра идёт</source>
-        <translation>läuft noch</translation>
+        <translation>Spiel läuft</translation>
     </message>
     <message>
         <source>Ещё не было игры.</source>

@@ -617,7 +617,7 @@ de órdenes es incorrecta.
     </message>
     <message>
         <source>Поиск прерван через минуту.</source>
-        <translation>Búsqueda limitada a un minuto.</translation>
+        <translation>Búsqueda detenida tras un minuto.</translation>
     </message>
     <message>
         <source>Поиск прерван: игра закончена.</source>
@@ -625,7 +625,7 @@ de órdenes es incorrecta.
     </message>
     <message>
         <source>Ходы покажутся после игры.</source>
-        <translation>Las jugadas, tras la partida.</translation>
+        <translation>Jugadas visibles al final.</translation>
     </message>
     <message>
         <source>Показ: начало игры.</source>

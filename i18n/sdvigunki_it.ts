@@ -617,7 +617,7 @@ per una riga di comando errata.
     </message>
     <message>
         <source>Поиск прерван через минуту.</source>
-        <translation>Ricerca limitata a un minuto.</translation>
+        <translation>Ricerca interrotta dopo un minuto.</translation>
     </message>
     <message>
         <source>Поиск прерван: игра закончена.</source>
@@ -625,7 +625,7 @@ per una riga di comando errata.
     </message>
     <message>
         <source>Ходы покажутся после игры.</source>
-        <translation>Mosse visibili dopo la partita.</translation>
+        <translation>Mosse visibili a fine partita.</translation>
     </message>
     <message>
         <source>Показ: начало игры.</source>

@@ -593,7 +593,7 @@ uma linha de comando errada.
     </message>
     <message>
         <source>ищется</source>
-        <translation>procurando</translation>
+        <translation>buscando</translation>
     </message>
     <message>
         <source>не меньше %1</source>

@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Поиск прерван через минуту.</source>
-        <translation>搜索在一分钟后中止。</translation>
+        <translation>搜索已在一分钟后中止。</translation>
     </message>
     <message>
         <source>Поиск прерван: игра закончена.</source>
