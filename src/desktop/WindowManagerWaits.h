@@ -48,4 +48,11 @@ inline constexpr milliseconds kLostMapping{150};
 // at once.
 inline constexpr milliseconds kLateMapWatch{1500};
 
+// A watch of the server's events, before a picture of the screen is taken with the game's
+// windows hidden: until the manager has withdrawn each of them and unmapped its frame and,
+// under a compositing manager, the compositor has drawn onto the screen since. Openbox and
+// an idle mutter take a few milliseconds; a mutter on a loaded machine has been seen to
+// take well over 100. Past this bound the picture is taken as the screen is.
+inline constexpr milliseconds kScreenClear{1500};
+
 } // namespace platform::waits
