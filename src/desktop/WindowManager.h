@@ -7,6 +7,7 @@
 // does nothing and every question has no answer.
 #include <QMargins>
 #include <QPoint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -52,9 +53,13 @@ std::optional<QPoint> clientOrigin(QWidget* window);
 // believes of where it is. Before a mapping, it makes the place part of the map request.
 void requestClientPosition(QWidget* window, const QPoint& at);
 
-// Blocks (waits::kLetGoAfterHide at most) until the manager has let go of a window that
-// was just hidden. Call it before mapping the window again.
-void waitUntilLetGo(QWidget* window);
+// Whether the manager still holds a window (WM_STATE normal or iconic), as it does for a
+// while after the window was hidden; false without a manager.
+bool holds(QWidget* window);
+// Runs `then` on a later turn of the event loop, once the manager has let go of a window
+// that was just hidden (its WM_STATE withdrawn), or after waits::kLetGoAfterHide at most.
+// Nothing blocks meanwhile. Nothing runs once the window is gone.
+void whenLetGo(QWidget* window, std::function<void()> then);
 
 // Maps again a window that Qt shows but that is neither mapped nor managed: its mapping was
 // lost in the manager's handling of an earlier hide. Returns whether it did.

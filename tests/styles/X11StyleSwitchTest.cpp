@@ -180,3 +180,23 @@ TEST_F(X11StyleSwitch, TheDesktopPictureWaitsForTheCompositorsNextFrame)
 {
     expectPictureWithoutTheBoard(true);
 }
+
+// A picture loaded onto the board hides the board and shows it again: it is mapped again
+// only once the manager has handled the hide and let go of it, and the GUI thread does not
+// block meanwhile, so a manager that runs on the event loop's turns (as the test's does)
+// lets go before the board asks to be mapped.
+TEST_F(X11StyleSwitch, APictureLoadMapsTheBoardAgainOnlyOnceTheManagerHasLetGo)
+{
+    const Window board = static_cast<Window>(form->winId());
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString file = savePicture(QStringLiteral("green.bmp"), picture);
+    for (int load = 0; load < 2; ++load) {
+        form->ApplyPicture(file);
+        EXPECT_EQ(form->Style, core::StylePicture);
+        QTRY_VERIFY(form->isVisible() && form->testAttribute(Qt::WA_Mapped));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(manager_.mappedWhileHeld(board), 0);
+}

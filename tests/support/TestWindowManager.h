@@ -111,6 +111,9 @@ public:
         XSync(display_, False);
     }
     int frameQuestions() const { return frameQuestions_; }
+    // How often a window asked to be mapped again before the manager had handled its
+    // unmapping, while the manager still held it.
+    int mappedWhileHeld(Window w) { return mappedWhileHeld_[w]; }
     // What every map request of a window found, in order.
     const std::vector<Mapping>& requests(Window w) { return requests_[w]; }
     // When withdrawing a window, leaves it at the screen's corner, as a manager that kept it
@@ -154,6 +157,8 @@ public:
                 // A frame going with its window is no window's withdrawal.
                 if (std::find(framesGone_.begin(), framesGone_.end(), e.xunmap.window) != framesGone_.end())
                     continue;
+                if (mapRequestWaiting(e.xunmap.window))
+                    ++mappedWhileHeld_[e.xunmap.window];
                 if (slowToWithdraw_)
                     heldWithdrawals_.push_back(e.xunmap.window);
                 else
@@ -179,6 +184,19 @@ public:
 
 private:
     Atom atom(const char* name) { return XInternAtom(display_, name, False); }
+
+    // Whether a map request of the window waits among the events not handled yet.
+    bool mapRequestWaiting(Window w)
+    {
+        XEvent found;
+        const auto isMapRequest = [](Display*, XEvent* e, XPointer arg) -> Bool {
+            return e->type == MapRequest && e->xmaprequest.window == *reinterpret_cast<Window*>(arg);
+        };
+        if (!XCheckIfEvent(display_, &found, isMapRequest, reinterpret_cast<XPointer>(&w)))
+            return false;
+        XPutBackEvent(display_, &found);
+        return true;
+    }
 
     void fill(unsigned long colour, int x, int y, int w, int h)
     {
@@ -265,6 +283,7 @@ private:
     bool slowToWithdraw_ = false;
     std::vector<Window> heldWithdrawals_;
     Window overlay_ = 0;
+    std::map<Window, int> mappedWhileHeld_;
     int frameQuestions_ = 0;
     Frames frames_ = Frames::None;
     int shapeEvent_ = 0;
