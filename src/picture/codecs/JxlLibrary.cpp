@@ -1,25 +1,14 @@
 #include "picture/codecs/JxlLibrary.h"
 
-#include <dlfcn.h>
+#include "picture/LoadedLibrary.h"
 
 namespace platform::picture {
-
-namespace {
-
-template <typename Function>
-bool resolve(void* handle, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(handle, name));
-    return function != nullptr;
-}
-
-} // namespace
 
 const JxlLibrary* jxlLibrary()
 {
     static const JxlLibrary* const library = []() -> const JxlLibrary* {
-        // The soname the build found; kept loaded for the rest of the run.
-        void* handle = dlopen(SDV_JXL_SONAME, RTLD_NOW | RTLD_LOCAL);
+        // The soname the build found.
+        void* handle = openLibrary(SDV_JXL_SONAME);
         if (!handle)
             return nullptr;
         static JxlLibrary l{};
