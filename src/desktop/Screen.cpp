@@ -110,14 +110,15 @@ QImage Screen::snapshot()
     return grabDesktop();
 }
 
-void Screen::snapshotOnceHiddenGone(QObject* context, std::function<void(const QImage&)> done)
+void Screen::snapshotOnceHiddenGone(QObject* context, const std::function<void()>& hide,
+                                    std::function<void(const QImage&)> done)
 {
     if (snapshotProvider()) {
+        hide();
         done(snapshotProvider()());
         return;
     }
-    sync();
-    x11::whenHiddenWindowsGone(context, [done = std::move(done)] { done(snapshot()); });
+    x11::whenHiddenWindowsGone(context, hide, [done = std::move(done)] { done(snapshot()); });
 }
 
 void Screen::setSnapshotForTests(std::function<QImage()> provider)

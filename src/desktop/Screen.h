@@ -41,10 +41,11 @@ public:
     // What the screen shows now, in device pixels with their ratio set. A null image when
     // no way gives a picture of the screen.
     static QImage snapshot();
-    // The same, taken once the game's hidden windows have really gone from the screen
-    // (x11::whenHiddenWindowsGone) and handed to `done` on a later turn of the event loop,
-    // unless `context` is gone by then. Tests that provide the snapshot get it at once.
-    static void snapshotOnceHiddenGone(QObject* context, std::function<void(const QImage&)> done);
+    // Runs `hide`, then takes the picture once the windows it hid have really gone from the
+    // screen (x11::whenHiddenWindowsGone) and hands it to `done` on a later turn of the event
+    // loop, unless `context` is gone by then. Tests that provide the snapshot get it at once.
+    static void snapshotOnceHiddenGone(QObject* context, const std::function<void()>& hide,
+                                       std::function<void(const QImage&)> done);
     static void setSnapshotForTests(std::function<QImage()> provider);
 
     // Flushes our drawing to the display server and waits until it has it.

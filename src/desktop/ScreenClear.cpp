@@ -142,25 +142,35 @@ struct Leaving {
 
 class GoneWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    GoneWatch(QObject* context, std::function<void()> then) : QObject(context), then_(std::move(then))
+    GoneWatch(QObject* context, const std::function<void()>& hide, std::function<void()> then)
+        : QObject(context), then_(std::move(then))
     {
         Display* display = x11::display();
         xcb_connection_t* c = connection();
         if (!display || !c) {
+            hide();
             finish();
             return;
         }
-        // The compositor's drawing is counted from now on: the hide was sent before.
+        // The compositor's drawing is watched from before the hide, so that none of it is
+        // missed; a notice of damage comes at once for what the root shows already, and is
+        // told from the later ones by the sequence of a request made after it.
         waitForFrame_ = compositing(display) && !waylandSession() && damageEventBase(c) >= 0;
         if (waitForFrame_) {
             damage_ = xcb_generate_id(c);
             DamageCreate create{0, 0, 0, damage_, static_cast<std::uint32_t>(DefaultRootWindow(display)),
                                 kReportRawRectangles, {0, 0, 0}};
             sendDamageRequest(c, kDamageCreate, create, false);
+            const xcb_get_input_focus_cookie_t mark = xcb_get_input_focus(c);
+            drawnFrom_ = mark.sequence;
+            xcb_discard_reply(c, mark.sequence);
         }
+        // Every window's state before the hide: how each leaves is then told by the server's
+        // events in the order it made them, the compositor's drawing among them.
         const bool manager = managerRunning(display);
+        std::vector<std::pair<QPointer<QWidget>, Leaving>> before;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() || !widget->internalWinId())
+            if (!widget->internalWinId())
                 continue;
             Leaving w;
             w.client = static_cast<Window>(widget->internalWinId());
@@ -174,15 +184,18 @@ public:
             XWindowAttributes attributes{};
             w.shown = XGetWindowAttributes(display, w.frame, &attributes) && attributes.map_state != IsUnmapped;
             w.managed = manager && !withdrawn(display, w.client);
-            if (!w.gone())
-                leaving_.push_back(w);
+            before.emplace_back(widget, w);
         }
         qGuiApp->installNativeEventFilter(this);
+        hide();
+        // What the hide took off: the windows hidden now that the server still showed.
+        for (const auto& [widget, w] : before)
+            if (widget && !widget->isVisible() && widget->internalWinId() == w.client && !w.gone())
+                leaving_.push_back(w);
         bound_.setSingleShot(true);
         QObject::connect(&bound_, &QTimer::timeout, this, [this] { finish(); });
         bound_.start(waits::kScreenClear);
-        allGone_ = leaving_.empty();
-        if (allGone_ && !waitForFrame_)
+        if (leaving_.empty())
             finish();
     }
 
@@ -200,7 +213,8 @@ public:
         const int code = event->response_type & 0x7f;
         if (waitForFrame_ && code == damageEventBase(connection()) + kDamageNotify) {
             // Drawn after every window had gone: the screen shows them no more.
-            if (reinterpret_cast<const DamageNotifyEvent*>(event)->damage == damage_ && allGone_)
+            const bool later = static_cast<std::int32_t>(event->full_sequence - drawnFrom_) >= 0;
+            if (reinterpret_cast<const DamageNotifyEvent*>(event)->damage == damage_ && later && allGone_)
                 finish();
             return false;
         }
@@ -272,10 +286,14 @@ private:
     bool allGone_ = false;
     bool finished_ = false;
     std::uint32_t damage_ = 0;
+    unsigned drawnFrom_ = 0;
 };
 
 } // namespace
 
-void whenHiddenWindowsGone(QObject* context, std::function<void()> then) { new GoneWatch(context, std::move(then)); }
+void whenHiddenWindowsGone(QObject* context, const std::function<void()>& hide, std::function<void()> then)
+{
+    new GoneWatch(context, hide, std::move(then));
+}
 
 } // namespace platform::x11

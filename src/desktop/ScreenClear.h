@@ -8,12 +8,13 @@ class QObject;
 
 namespace platform::x11 {
 
-// Runs `then` on a later turn of the event loop once no top-level window of the game that
-// is hidden now shows on the screen any more: each is unmapped, the window manager has
-// withdrawn it (WM_STATE) and unmapped its frame, and, where a compositing manager draws the
-// screen (_NET_WM_CM_Sn owned), the compositor has drawn onto the screen since. Nothing
-// blocks meanwhile: the server's events say when. Bounded by waits::kScreenClear; without an
+// Runs `hide`, which hides some of the game's top-level windows, then `then` on a later turn
+// of the event loop once none of the windows it hid shows on the screen any more: each is
+// unmapped, the window manager has withdrawn it (WM_STATE) and unmapped its frame, and, where
+// a compositing manager draws the screen (_NET_WM_CM_Sn owned), the compositor has drawn onto
+// the screen since. Nothing blocks meanwhile: the server's events say when, each state read
+// before the hide so that none of them is missed. Bounded by waits::kScreenClear; without an
 // X server, the next turn. Nothing runs once `context` is gone.
-void whenHiddenWindowsGone(QObject* context, std::function<void()> then);
+void whenHiddenWindowsGone(QObject* context, const std::function<void()>& hide, std::function<void()> then);
 
 } // namespace platform::x11

@@ -50,21 +50,24 @@ void TForm1::DesctClick(platform::MenuItem*)
 {
     Prev->StyleChanging();
     const core::CellGrid cells = ResizeCells();
-    auto clock = std::make_shared<ClockAside>(Chasi);
+    // The clock is put aside by the hide, and brought back should no picture come.
+    auto clock = std::make_shared<std::unique_ptr<ClockAside>>();
     // A desktop board already covering this screen only steps off it for the picture:
     // hidden and mapped anew, it would cost the window manager more than the whole rest
     // of the switch.
     const bool sameScreen = Style == StyleDesktop && SnapshotScreen == platform::Screen::Rect() &&
                             SnapshotRatio == platform::Screen::DevicePixelRatio();
-    const bool steppedOff = sameScreen && stepOffScreen();
-    if (!steppedOff)
-        hideAtOnce();
+    const auto hide = [this, clock, sameScreen] {
+        *clock = std::make_unique<ClockAside>(Chasi);
+        if (!(sameScreen && stepOffScreen()))
+            hideAtOnce();
+    };
 
     // The picture is taken once the server shows neither the board nor its menu any more:
     // a busy window manager or compositor takes its time over that, and the event loop goes
     // on meanwhile. The board is off the screen until then, so no input reaches it.
     DesktopSwitching = true;
-    platform::Screen::snapshotOnceHiddenGone(this, [this, cells, clock](const QImage& snapshot) {
+    platform::Screen::snapshotOnceHiddenGone(this, hide, [this, cells, clock](const QImage& snapshot) {
         DesktopSwitching = false;
         const int cellWidth = platform::Screen::Width() / 4;
         const int cellHeight = platform::Screen::Height() / 4;
@@ -74,7 +77,7 @@ void TForm1::DesctClick(platform::MenuItem*)
         if (snapshot.isNull() || covered.width() < 4 * cellWidth || covered.height() < 4 * cellHeight) {
             show();
             stepBackOnScreen();
-            clock->bringBack();
+            (*clock)->bringBack();
             platform::MessageBeep(platform::MB_OK);
             return;
         }
