@@ -165,12 +165,12 @@ public:
             drawnFrom_ = mark.sequence;
             xcb_discard_reply(c, mark.sequence);
         }
-        // Every window's state before the hide: how each leaves is then told by the server's
-        // events in the order it made them, the compositor's drawing among them.
+        // The shown windows' states before the hide: how each leaves is then told by the
+        // server's events in the order it made them, the compositor's drawing among them.
         const bool manager = managerRunning(display);
         std::vector<std::pair<QPointer<QWidget>, Leaving>> before;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (!widget->internalWinId())
+            if (!widget->internalWinId() || !widget->isVisible())
                 continue;
             Leaving w;
             w.client = static_cast<Window>(widget->internalWinId());
