@@ -20,6 +20,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+# libheif is loaded with the first HEIF picture (src/picture/LoadedLibrary.h), out of
+# dpkg-shlibdeps' sight: the package that holds the library the build found is named here.
+get_filename_component(sdv_heif_file "${SDV_HEIF_LIBRARY}" REALPATH)
+execute_process(COMMAND dpkg-query -S "${sdv_heif_file}" OUTPUT_VARIABLE sdv_heif_owner ERROR_QUIET)
+if(sdv_heif_owner MATCHES "^([^:]+)")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_1}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop, qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk")
 # The extended description; CPack puts the summary above it and indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Сдвигунки is the fifteen puzzle: a 4 x 4 board holds fifteen numbered tiles

@@ -1,6 +1,6 @@
-// The cost of choosing "Рабочий стол" on a real X server, leaving out the fixed moment
-// the windows beneath get to repaint (Screen::settleTime, set to 0 here): the grab of
-// the screen (and, for comparison, Qt's own grab), the cutting of fifteen screen-sized
+// The cost of choosing "Рабочий стол" on a real X server, the wait until the server no
+// longer shows the board included (no compositor here: the manager's withdrawal, or none
+// for a board that steps off the screen by its shape): the grab of the screen (and, for comparison, Qt's own grab), the cutting of fifteen screen-sized
 // tiles, and the whole command from the menu to the board's paint on the server. Each
 // figure is also printed as a share of one 60 Hz display frame (16.7 ms); the goals for
 // the whole command are half a frame at scale 1 and two frames at scale 2 on a
@@ -158,10 +158,5 @@ int main(int argc, char** argv)
         for (const auto& [name, seconds] : runs)
             std::printf("  %-40s %.3f\n", name.c_str(), seconds / bench::kFrameSeconds);
     };
-    return bench::runOnXServer(argc, argv, "desktop_bench", "bench/run-desktop.sh", print, [] {
-        const auto wait = platform::Screen::settleTime();
-        platform::Screen::setSettleTime(std::chrono::milliseconds(0));
-        std::printf("left out of every figure: the wait of %lld ms for the windows beneath\n",
-                    static_cast<long long>(wait.count()));
-    });
+    return bench::runOnXServer(argc, argv, "desktop_bench", "bench/run-desktop.sh", print);
 }

@@ -3,21 +3,18 @@
 // newer kinds (two each of HEIC, AVIF, PNG, WebP and JPEG XL), against the same start with
 // an empty list, and the empty-list start against a bare Qt program that shows one
 // 208 x 208 widget (startup_bare, an executable of its own that links Qt Widgets alone).
-// Each start is a process of its own; run under X (see run-startup.sh).
+// Each start is a process of its own; run under X (see run-startup.sh). The game's start is
+// startup_game, an executable linked as the game is: this one also links the encoders that
+// write the photos, and the libraries they bring would be loaded by every start.
 //
 //   startup_bench [rounds]       measures and prints the figures as ratios
-//   startup_bench game           one start of the game (used by the measuring run)
-#include "app/Form1.h"
-#include "app/StartUp.h"
-#include "app/Windows.h"
 #include "platform/Application.h"
 #include "platform/registry/Registry.h"
 #include "settings/RegistryLayout.h"
-#include "styles/PictureIcons.h"
 #include "FirstPaint.h"
 #include "PictureWriters.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,35 +25,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using startup_bench::FirstPaint;
 using startup_bench::nowNs;
-
-// The game's own start (the same as main()'s), until its board is painted and, with
-// recent pictures, until every icon is made.
-int runGame(int argc, char** argv)
-{
-    app::beforeApplication();
-    QApplication application(argc, argv);
-    app::startUp(QStringLiteral(SDV_APP_ID), app::windowIcon());
-    FirstPaint watch(app::Form1, [] {
-        if (app::Form1->IconWorks)
-            app::Form1->IconWorks->finishAll();
-        std::printf("icons %lld\n", nowNs());
-        std::fflush(stdout);
-        // No exit saving, so every start finds the same store and no icon file; the store
-        // is closed as an exit closes it, or the next start would first recover its log.
-        app::Form1->Registry.reset();
-        ::_exit(0);
-    });
-    app::Form1->show();
-    return application.exec();
-}
 
 struct Times {
     double paintMs = 0;
@@ -86,7 +60,7 @@ Times startOnce(const QString& program, const QStringList& arguments, const QPro
 
 Times startGame(const QProcessEnvironment& env)
 {
-    return startOnce(QCoreApplication::applicationFilePath(), {QStringLiteral("game")}, env);
+    return startOnce(QStringLiteral(SDV_STARTUP_GAME), {}, env);
 }
 
 double median(std::vector<double> v)
@@ -183,8 +157,6 @@ int measure(int argc, char** argv, int rounds)
 
 int main(int argc, char** argv)
 {
-    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "game")
-        return runGame(argc, argv);
-    return measure(argc, argv, mode.isEmpty() ? 15 : std::max(1, mode.toInt()));
+    const QByteArray rounds = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    return measure(argc, argv, rounds.isEmpty() ? 15 : std::max(1, rounds.toInt()));
 }

@@ -103,8 +103,10 @@ public:
 
     // The standard style, and the desktop style made of a snapshot of the screen.
     void standartClick(platform::MenuItem* sender);
+    // The switch ends on a later turn of the event loop, once the picture of the screen is
+    // taken (at once where tests provide the picture).
     void DesctClick(platform::MenuItem* sender);
-    QImage TakeDesktopSnapshot();
+    bool DesktopSwitching = false;
     // A monitor came, went or changed: the desktop style's snapshot no longer matches
     // a changed screen, and the standard style takes over as if the player chose it.
     void ScreenChanged();

@@ -1,8 +1,8 @@
 #include "desktop/Screen.h"
 
 #include "desktop/DesktopGrab.h"
+#include "desktop/ScreenClear.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -24,22 +24,6 @@ std::function<QImage()>& snapshotProvider()
 }
 
 Display* x11Display() { return x11::display(); }
-
-// About what a desktop needs to repaint what a window uncovers.
-std::chrono::milliseconds g_settleTime{100};
-
-// The windows beneath ours repaint what hiding ours uncovered; our own events other
-// than user input go on meanwhile.
-void letWindowsBeneathRepaint()
-{
-    Screen::sync();
-    if (g_settleTime.count() <= 0)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(g_settleTime, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    Screen::sync();
-}
 
 std::chrono::nanoseconds g_frameOverride{-1};
 std::chrono::steady_clock::time_point g_lastStep{};
@@ -122,12 +106,20 @@ QImage Screen::snapshot()
 {
     if (snapshotProvider())
         return snapshotProvider()();
-    letWindowsBeneathRepaint();
+    sync();
     return grabDesktop();
 }
 
-std::chrono::milliseconds Screen::settleTime() { return g_settleTime; }
-void Screen::setSettleTime(std::chrono::milliseconds wait) { g_settleTime = wait; }
+void Screen::snapshotOnceHiddenGone(QObject* context, const std::function<void()>& hide,
+                                    std::function<void(const QImage&)> done)
+{
+    if (snapshotProvider()) {
+        hide();
+        done(snapshotProvider()());
+        return;
+    }
+    x11::whenHiddenWindowsGone(context, hide, [done = std::move(done)] { done(snapshot()); });
+}
 
 void Screen::setSnapshotForTests(std::function<QImage()> provider)
 {

@@ -38,14 +38,15 @@ public:
     static QPoint fromNative(const QPoint& native);
     static QPoint toNative(const QPoint& logical);
 
-    // What the screen shows, in device pixels with their ratio set, taken once the windows beneath
-    // ours have had a moment to repaint (events other than user input are processed
-    // meanwhile). A null image when no way gives a picture of the screen.
+    // What the screen shows now, in device pixels with their ratio set. A null image when
+    // no way gives a picture of the screen.
     static QImage snapshot();
+    // Runs `hide`, then takes the picture once the windows it hid have really gone from the
+    // screen (x11::whenHiddenWindowsGone) and hands it to `done` on a later turn of the event
+    // loop, unless `context` is gone by then. Tests that provide the snapshot get it at once.
+    static void snapshotOnceHiddenGone(QObject* context, const std::function<void()>& hide,
+                                       std::function<void(const QImage&)> done);
     static void setSnapshotForTests(std::function<QImage()> provider);
-    // The moment given to the windows beneath; benchmarks set 0 to time the rest.
-    static std::chrono::milliseconds settleTime();
-    static void setSettleTime(std::chrono::milliseconds wait);
 
     // Flushes our drawing to the display server and waits until it has it.
     static void sync();

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -305,14 +306,69 @@ void requestClientPosition(QWidget* window, const QPoint& at)
     XFlush(display);
 }
 
-void waitUntilLetGo(QWidget* window)
+bool holds(QWidget* window) { return managed(window); }
+
+namespace {
+
+// Sees the changes of the window's WM_STATE among the events of Qt's connection, and runs
+// what waits for the manager's letting go once it has.
+class LetGoWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    LetGoWatch(QWidget* window, std::function<void()> then)
+        : QObject(window), window_(window), id_(idOf(window)), then_(std::move(then))
+    {
+        qGuiApp->installNativeEventFilter(this);
+        bound_.setSingleShot(true);
+        QObject::connect(&bound_, &QTimer::timeout, this, [this] { finish(); });
+        bound_.start(waits::kLetGoAfterHide);
+        // Let go already, between the question that started the watch and now.
+        if (!managed(window_))
+            finish();
+    }
+    ~LetGoWatch() override { qGuiApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (done_ || type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->window == id_ && change->atom == atom(x11Display(), "WM_STATE") &&
+            (change->state == XCB_PROPERTY_DELETE || !managed(window_)))
+            finish();
+        return false;
+    }
+
+private:
+    // What waits runs on the event loop's turn, outside the dispatch of an event.
+    void finish()
+    {
+        if (done_)
+            return;
+        done_ = true;
+        bound_.stop();
+        QTimer::singleShot(0, window_, std::move(then_));
+        deleteLater();
+    }
+
+    QWidget* window_;
+    Window id_;
+    std::function<void()> then_;
+    QTimer bound_;
+    bool done_ = false;
+};
+
+} // namespace
+
+void whenLetGo(QWidget* window, std::function<void()> then)
 {
-    if (!x11Display() || !window->internalWinId())
+    if (!x11Display() || !window->internalWinId()) {
+        QTimer::singleShot(0, window, std::move(then));
         return;
-    QElapsedTimer waited;
-    waited.start();
-    while (managed(window) && !waited.hasExpired(waits::kLetGoAfterHide.count()))
-        QThread::usleep(250);
+    }
+    new LetGoWatch(window, std::move(then));
 }
 
 void dropStaleFrameRequest(QWidget* window)

@@ -7,6 +7,7 @@
 // does nothing and every question has no answer.
 #include <QMargins>
 #include <QPoint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -52,9 +53,13 @@ std::optional<QPoint> clientOrigin(QWidget* window);
 // believes of where it is. Before a mapping, it makes the place part of the map request.
 void requestClientPosition(QWidget* window, const QPoint& at);
 
-// Blocks (waits::kLetGoAfterHide at most) until the manager has let go of a window that
-// was just hidden. Call it before mapping the window again.
-void waitUntilLetGo(QWidget* window);
+// Whether the manager still holds a window (WM_STATE normal or iconic), as it does for a
+// while after the window was hidden; false without a manager.
+bool holds(QWidget* window);
+// Runs `then` on a later turn of the event loop, once the manager has let go of a window
+// that was just hidden (its WM_STATE withdrawn), or after waits::kLetGoAfterHide at most.
+// Nothing blocks meanwhile. Nothing runs once the window is gone.
+void whenLetGo(QWidget* window, std::function<void()> then);
 
 // Takes off a window that the manager has let go of the request for a frame that a manager
 // drawing its frames in a client of its own put on it (mutter's _MUTTER_NEEDS_FRAME). Mutter

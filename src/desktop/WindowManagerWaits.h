@@ -1,18 +1,19 @@
 #pragma once
 // Every wait on the window manager, in one table: its bound and why it is waited for.
-// None of them spins an event loop. The two before a mapping and the one of a shape block
-// the GUI thread briefly, polling the server, and only when there is something to wait
-// for; the others are timers or watches that run on the event loop's own turns.
+// None of them spins an event loop. The one for a frame's first answer and the one of a
+// shape block the GUI thread briefly, polling the server, and only when there is something
+// to wait for; the others are timers or watches that run on the event loop's own turns.
 #include <chrono>
 
 namespace platform::waits {
 
 using std::chrono::milliseconds;
 
-// Blocks, before mapping a window hidden a moment ago, until the manager has let go of
-// it (WM_STATE withdrawn). Mapped again while the manager still holds it, a window is
-// withdrawn by the manager's late handling of the hide, or shown inside its old frame.
-// Managers take a few milliseconds; a busy mutter up to about 70.
+// A watch of the server's events, when a window hidden a moment ago is shown again: it is
+// mapped once the manager has let go of it (WM_STATE withdrawn), on the event loop's turn.
+// Mapped again while the manager still holds it, a window is withdrawn by the manager's
+// late handling of the hide, or shown inside its old frame. Managers take a few
+// milliseconds; a busy mutter up to about 70. Past the bound it is mapped all the same.
 inline constexpr milliseconds kLetGoAfterHide{200};
 
 // Blocks, the first time a kind of window is shown, for the manager's answer to
@@ -47,5 +48,12 @@ inline constexpr milliseconds kLostMapping{150};
 // withdrawn again), and the window is withdrawn again at once. No wait: the hide returns
 // at once.
 inline constexpr milliseconds kLateMapWatch{1500};
+
+// A watch of the server's events, before a picture of the screen is taken with the game's
+// windows hidden: until the manager has withdrawn each of them and unmapped its frame and,
+// under a compositing manager, the compositor has drawn onto the screen since. Openbox and
+// an idle mutter take a few milliseconds; a mutter on a loaded machine has been seen to
+// take well over 100. Past this bound the picture is taken as the screen is.
+inline constexpr milliseconds kScreenClear{1500};
 
 } // namespace platform::waits

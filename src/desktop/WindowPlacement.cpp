@@ -83,13 +83,19 @@ void WindowPlacement::place(const QPoint& at)
     window_->setGeometry(QRect(at + cornerOf(frameExtents()), window_->size()));
 }
 
-void WindowPlacement::waitForManager()
+bool WindowPlacement::heldByManager() const
 {
     // Only a window hidden before can still be in the manager's hands; asking the server
     // about a new one would cost a round trip at start-up.
+    return hiddenBefore_ && wm::holds(window_);
+}
+
+void WindowPlacement::whenLetGo(std::function<void()> show) { wm::whenLetGo(window_, std::move(show)); }
+
+void WindowPlacement::waitForManager()
+{
     if (!hiddenBefore_)
         return;
-    wm::waitUntilLetGo(window_);
     wm::dropStaleFrameRequest(window_);
     // Should the manager still lose the mapping, map the window once more.
     QTimer::singleShot(waits::kLostMapping, this, [this] {

@@ -43,6 +43,10 @@ public:
     // Called by the form as soon as it is shown, before any show handler of its own: a
     // rule set from then on is for the check after this mapping.
     void aboutToMap() { checkToCome_ = true; }
+    // Whether the window, hidden a moment ago, is still in the manager's hands: the form
+    // then shows it once the manager lets go, on the event loop's turn (whenLetGo).
+    bool heldByManager() const;
+    void whenLetGo(std::function<void()> show);
     // Called by the form before each mapping: first waitForManager, then the form tells the
     // manager what it has to, then beforeMapping; afterMapping just after it, and
     // afterHiding after each hide.

@@ -274,6 +274,27 @@ void Form::stepBackOnScreen()
     steppedOff_ = false;
 }
 
+void Form::setVisible(bool visible)
+{
+    if (visible && showWaiting_)
+        return; // on its way already
+    if (!visible) {
+        showWaiting_ = false;
+    } else if (!isVisible() && placement_->heldByManager()) {
+        showWaiting_ = true;
+        const unsigned ticket = ++showTicket_;
+        placement_->whenLetGo([this, ticket] {
+            // Hidden meanwhile, and perhaps shown again: only the last show maps it.
+            if (!showWaiting_ || ticket != showTicket_)
+                return;
+            showWaiting_ = false;
+            QWidget::setVisible(true);
+        });
+        return;
+    }
+    QWidget::setVisible(visible);
+}
+
 void Form::showEvent(QShowEvent* event)
 {
     // Sent before the window is mapped.

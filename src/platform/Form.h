@@ -120,6 +120,11 @@ public:
     // Tests: called instead of the modal loop, with the window shown.
     static std::function<void(Form*)>& modalHookForTests();
 
+    // Showing a window that the window manager still holds from a hide a moment ago maps
+    // it only once the manager has let go, on a later turn of the event loop: till then
+    // it counts as hidden. Otherwise as QWidget's.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -147,6 +152,9 @@ private:
     bool transparent_ = false;
     // Taken off the screen by stepOffScreen.
     bool steppedOff_ = false;
+    // A show waiting for the manager to let go, and which of them is the last asked for.
+    bool showWaiting_ = false;
+    unsigned showTicket_ = 0;
     bool dragAnywhere_ = false;
     QPoint dragOffset_;
     bool manualDrag_ = false;

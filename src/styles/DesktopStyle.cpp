@@ -7,6 +7,8 @@
 #include "desktop/Screen.h"
 #include "styles/Prev.h"
 
+#include <memory>
+
 namespace app {
 
 namespace {
@@ -48,65 +50,70 @@ void TForm1::DesctClick(platform::MenuItem*)
 {
     Prev->StyleChanging();
     const core::CellGrid cells = ResizeCells();
-    ClockAside clock(Chasi);
+    // The clock is put aside by the hide, and brought back should no picture come.
+    auto clock = std::make_shared<std::unique_ptr<ClockAside>>();
     // A desktop board already covering this screen only steps off it for the picture:
     // hidden and mapped anew, it would cost the window manager more than the whole rest
     // of the switch.
     const bool sameScreen = Style == StyleDesktop && SnapshotScreen == platform::Screen::Rect() &&
                             SnapshotRatio == platform::Screen::DevicePixelRatio();
-    const bool steppedOff = sameScreen && stepOffScreen();
-    if (!steppedOff)
-        hideAtOnce();
+    const auto hide = [this, clock, sameScreen] {
+        *clock = std::make_unique<ClockAside>(Chasi);
+        if (!(sameScreen && stepOffScreen()))
+            hideAtOnce();
+    };
 
-    const int cellWidth = platform::Screen::Width() / 4;
-    const int cellHeight = platform::Screen::Height() / 4;
-    const QImage snapshot = TakeDesktopSnapshot();
-    // No picture of the screen (or one too small to cut): stay as we were rather than
-    // show a black board that looks broken.
-    const QSizeF covered = snapshot.deviceIndependentSize();
-    if (snapshot.isNull() || covered.width() < 4 * cellWidth || covered.height() < 4 * cellHeight) {
+    // The picture is taken once the server shows neither the board nor its menu any more:
+    // a busy window manager or compositor takes its time over that, and the event loop goes
+    // on meanwhile. The board is off the screen until then, so no input reaches it.
+    DesktopSwitching = true;
+    platform::Screen::snapshotOnceHiddenGone(this, hide, [this, cells, clock](const QImage& snapshot) {
+        DesktopSwitching = false;
+        const int cellWidth = platform::Screen::Width() / 4;
+        const int cellHeight = platform::Screen::Height() / 4;
+        // No picture of the screen (or one too small to cut): stay as we were rather than
+        // show a black board that looks broken.
+        const QSizeF covered = snapshot.deviceIndependentSize();
+        if (snapshot.isNull() || covered.width() < 4 * cellWidth || covered.height() < 4 * cellHeight) {
+            show();
+            stepBackOnScreen();
+            (*clock)->bringBack();
+            platform::MessageBeep(platform::MB_OK);
+            return;
+        }
+
+        Style = StyleDesktop;
+        SnapshotScreen = platform::Screen::Rect();
+        SnapshotRatio = snapshot.devicePixelRatio();
+        TileHeight = cellHeight;
+        TileWidth = cellWidth;
+        setBorder(platform::FormBorder::None);
+        setCoversScreen(true);
+        setClientSize(4 * TileWidth + 8, 4 * TileHeight + 8);
+        // Larger than the screen and partly off it: should a window manager map it elsewhere,
+        // it is put back once mapped.
+        moveTo(centredOnScreen());
+
+        ResizeCells(cells);
+        FitTileFonts();
+        CutTiles(snapshot);
+        Check();
         show();
         stepBackOnScreen();
-        clock.bringBack();
-        platform::MessageBeep(platform::MB_OK);
-        return;
-    }
-
-    Style = StyleDesktop;
-    SnapshotScreen = platform::Screen::Rect();
-    SnapshotRatio = snapshot.devicePixelRatio();
-    TileHeight = cellHeight;
-    TileWidth = cellWidth;
-    setBorder(platform::FormBorder::None);
-    setCoversScreen(true);
-    setClientSize(4 * TileWidth + 8, 4 * TileHeight + 8);
-    // Larger than the screen and partly off it: should a window manager map it elsewhere,
-    // it is put back once mapped.
-    moveTo(centredOnScreen());
-
-    ResizeCells(cells);
-    FitTileFonts();
-    CutTiles(snapshot);
-    Check();
-    show();
-    stepBackOnScreen();
-    Previev->Visible = false;
-    markStyle();
+        Previev->Visible = false;
+        markStyle();
+    });
 }
 
 void TForm1::ScreenChanged()
 {
-    // While the tiles fly or glide home, the switch waits for them to land.
-    if (StMov->Enabled() || EndMov->Enabled())
+    // While the tiles fly or glide home, the switch waits for them to land; a desktop
+    // switch under way takes its picture of the screen as it is by then.
+    if (StMov->Enabled() || EndMov->Enabled() || DesktopSwitching)
         return;
     if (Style == StyleDesktop && (platform::Screen::Rect() != SnapshotScreen
                                   || platform::Screen::DevicePixelRatio() != SnapshotRatio))
         standartClick(standart);
-}
-
-QImage TForm1::TakeDesktopSnapshot()
-{
-    return platform::Screen::snapshot();
 }
 
 } // namespace app

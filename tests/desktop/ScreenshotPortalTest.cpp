@@ -87,7 +87,6 @@ protected:
         bus_.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
         qunsetenv("XDG_SESSION_TYPE");
-        platform::Screen::setSettleTime(100ms);
     }
     QString saved(const QImage& image)
     {
@@ -150,7 +149,6 @@ TEST_F(ScreenshotPortal, NoPortalGivesNoPicture)
 TEST_F(ScreenshotPortal, AWaylandSessionTakesTheScreenFromThePortal)
 {
     qputenv("XDG_SESSION_TYPE", "wayland");
-    platform::Screen::setSettleTime(0ms);
     // A screen of twice the density: the snapshot comes at the screen's own size.
     portal_.uri = saved(pattern(2048, 1536));
     const QImage shot = platform::Screen::snapshot();

@@ -25,6 +25,7 @@ protected:
     }
 
     void showDesktopBoard();
+    void expectPictureWithoutTheBoard(bool compositing);
 
     sdvtest::TestManager manager_{"Test"};
     QTimer pump_;
@@ -128,4 +129,74 @@ TEST_F(X11StyleSwitch, TheDesktopBoardComesBackWhenNoPictureComes)
         shown = platform::grabDesktop().pixel(centre) & 0xffffff;
     }
     EXPECT_NE(shown, kBeneath) << "the board is not on the screen";
+}
+
+// The desktop picture is taken once the server no longer shows the board, however long the
+// window manager or the compositor takes over it; meanwhile the event loop goes on (here
+// it runs the test's manager). Until then the screen still shows the board: a manager
+// slow to withdraw it leaves its frame mapped, a compositor slow to draw the screen anew
+// its last picture.
+void X11StyleSwitch::expectPictureWithoutTheBoard(bool compositing)
+{
+    sdvtest::paintRoot(kBeneath);
+    manager_.setFrames(sdvtest::TestManager::Frames::KeepingTheirShape);
+    form->hide();
+    QTest::qWait(30);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QTest::qWait(30);
+    if (compositing)
+        manager_.setCompositing(kBeneath, form->geometry().topLeft(), {form->width(), form->height()});
+    else
+        manager_.setSlowToWithdraw(true);
+    // Well past the moment a fixed wait would have given the screen.
+    QTimer::singleShot(300, [this, compositing] {
+        if (compositing)
+            manager_.paintFrame(kBeneath);
+        else
+            manager_.withdrawHeld();
+    });
+    form->DesctClick(form->Desct);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Style, core::StyleDesktop, 3000);
+    QTRY_VERIFY(form->testAttribute(Qt::WA_Mapped));
+
+    // Around the screen's centre, where the small board stood and away from the tiles'
+    // numbers, the tiles show only what lies beneath the board.
+    const QImage board = form->grab().toImage();
+    const QPoint centre = form->mapFromGlobal(platform::Screen::Rect().center());
+    int frame = 0;
+    for (int y = centre.y() - 60; y < centre.y() + 60; ++y)
+        for (int x = centre.x() - 60; x < centre.x() + 60; ++x)
+            frame += (board.pixel(x, y) & 0xffffff) == sdvtest::TestManager::kFrameColour;
+    EXPECT_EQ(frame, 0) << "pixels of the board's frame in the picture";
+}
+
+TEST_F(X11StyleSwitch, TheDesktopPictureWaitsForAManagerSlowToWithdrawTheBoard)
+{
+    expectPictureWithoutTheBoard(false);
+}
+
+TEST_F(X11StyleSwitch, TheDesktopPictureWaitsForTheCompositorsNextFrame)
+{
+    expectPictureWithoutTheBoard(true);
+}
+
+// A picture loaded onto the board hides the board and shows it again: it is mapped again
+// only once the manager has handled the hide and let go of it, and the GUI thread does not
+// block meanwhile, so a manager that runs on the event loop's turns (as the test's does)
+// lets go before the board asks to be mapped.
+TEST_F(X11StyleSwitch, APictureLoadMapsTheBoardAgainOnlyOnceTheManagerHasLetGo)
+{
+    const Window board = static_cast<Window>(form->winId());
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString file = savePicture(QStringLiteral("green.bmp"), picture);
+    for (int load = 0; load < 2; ++load) {
+        form->ApplyPicture(file);
+        EXPECT_EQ(form->Style, core::StylePicture);
+        QTRY_VERIFY(form->isVisible() && form->testAttribute(Qt::WA_Mapped));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(manager_.mappedWhileHeld(board), 0);
 }

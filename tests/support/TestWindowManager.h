@@ -72,6 +72,38 @@ public:
     static constexpr unsigned long kFrameColour = 0x0000ff;
 
     void setLazy(bool lazy) { lazy_ = lazy; }
+    // Holds the withdrawal of a window that unmapped itself until told, as a busy manager
+    // takes its time over it: the window's frame stays on the screen meanwhile.
+    void setSlowToWithdraw(bool slow) { slowToWithdraw_ = slow; }
+    void withdrawHeld()
+    {
+        for (Window w : std::exchange(heldWithdrawals_, {}))
+            withdraw(w);
+        XSync(display_, False);
+    }
+    // Draws the screen as a compositing manager does (_NET_WM_CM_S0 is ours): through a
+    // window of its own over all others, standing for the compositor's overlay. Its first
+    // frame shows `colour` (0xRRGGBB) and, in kFrameColour, the window at `at` of `size`;
+    // the screen shows that until the next frame, drawn by paintFrame.
+    void setCompositing(unsigned long colour, QPoint at, QPoint size)
+    {
+        XSetSelectionOwner(display_, atom("_NET_WM_CM_S0"), check_, CurrentTime);
+        XSetWindowAttributes a{};
+        a.override_redirect = True;
+        overlay_ = XCreateWindow(display_, root_, 0, 0, DisplayWidth(display_, 0), DisplayHeight(display_, 0), 0,
+                                 CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect, &a);
+        XMapRaised(display_, overlay_);
+        paintFrame(colour);
+        fill(kFrameColour, at.x(), at.y(), size.x(), size.y());
+        XSync(display_, False);
+    }
+    // The compositor's next frame: the whole screen in one colour.
+    void paintFrame(unsigned long colour)
+    {
+        fill(colour, 0, 0, DisplayWidth(display_, 0), DisplayHeight(display_, 0));
+        XSync(display_, False);
+    }
+
     // Lists _NET_REQUEST_FRAME_EXTENTS among the hints it supports, but never answers it,
     // as a manager may that is stuck or slow; counts the questions.
     void setListsFrameRequests(bool on)
@@ -80,6 +112,9 @@ public:
         XSync(display_, False);
     }
     int frameQuestions() const { return frameQuestions_; }
+    // How often a window asked to be mapped again before the manager had handled its
+    // unmapping, while the manager still held it.
+    int mappedWhileHeld(Window w) { return mappedWhileHeld_[w]; }
     // What every map request of a window found, in order.
     const std::vector<Mapping>& requests(Window w) { return requests_[w]; }
     // When withdrawing a window, leaves it at the screen's corner, as a manager that kept it
@@ -124,7 +159,13 @@ public:
                 }
             } else if (e.type == UnmapNotify) {
                 // A frame going with its window is no window's withdrawal.
-                if (std::find(framesGone_.begin(), framesGone_.end(), e.xunmap.window) == framesGone_.end())
+                if (std::find(framesGone_.begin(), framesGone_.end(), e.xunmap.window) != framesGone_.end())
+                    continue;
+                if (mapRequestWaiting(e.xunmap.window))
+                    ++mappedWhileHeld_[e.xunmap.window];
+                if (slowToWithdraw_)
+                    heldWithdrawals_.push_back(e.xunmap.window);
+                else
                     withdraw(e.xunmap.window);
             } else if (e.type == ClientMessage && e.xclient.message_type == atom("_NET_REQUEST_FRAME_EXTENTS")) {
                 ++frameQuestions_;
@@ -147,6 +188,27 @@ public:
 
 private:
     Atom atom(const char* name) { return XInternAtom(display_, name, False); }
+
+    // Whether a map request of the window waits among the events not handled yet.
+    bool mapRequestWaiting(Window w)
+    {
+        XEvent found;
+        const auto isMapRequest = [](Display*, XEvent* e, XPointer arg) -> Bool {
+            return e->type == MapRequest && e->xmaprequest.window == *reinterpret_cast<Window*>(arg);
+        };
+        if (!XCheckIfEvent(display_, &found, isMapRequest, reinterpret_cast<XPointer>(&w)))
+            return false;
+        XPutBackEvent(display_, &found);
+        return true;
+    }
+
+    void fill(unsigned long colour, int x, int y, int w, int h)
+    {
+        GC gc = XCreateGC(display_, overlay_, 0, nullptr);
+        XSetForeground(display_, gc, colour);
+        XFillRectangle(display_, overlay_, gc, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h));
+        XFreeGC(display_, gc);
+    }
 
     bool hasState(Window w, const char* state)
     {
@@ -237,6 +299,10 @@ private:
     }
 
     bool lazy_ = false;
+    bool slowToWithdraw_ = false;
+    std::vector<Window> heldWithdrawals_;
+    Window overlay_ = 0;
+    std::map<Window, int> mappedWhileHeld_;
     int frameQuestions_ = 0;
     Frames frames_ = Frames::None;
     int shapeEvent_ = 0;

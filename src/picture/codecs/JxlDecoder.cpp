@@ -2,6 +2,7 @@
 
 #include "picture/Limits.h"
 #include "picture/Reduce.h"
+#include "picture/codecs/JxlLibrary.h"
 
 #include <jxl/decode.h>
 #include <jxl/thread_parallel_runner.h>
@@ -21,33 +22,36 @@ namespace platform::picture {
 
 namespace {
 
+// Loaded by decodeJxl before any other call.
+const JxlLibrary& jxl() { return *jxlLibrary(); }
+
 // The colour-profile queries of libjxl before 0.9 took a pixel format they no longer used;
 // 0.9 dropped it. These three are the one place that knows both.
 #if JPEGXL_NUMERIC_VERSION >= JPEGXL_COMPUTE_NUMERIC_VERSION(0, 9, 0)
 JxlDecoderStatus encodedProfile(const JxlDecoder* decoder, JxlColorEncoding* encoding)
 {
-    return JxlDecoderGetColorAsEncodedProfile(decoder, JXL_COLOR_PROFILE_TARGET_DATA, encoding);
+    return jxl().JxlDecoderGetColorAsEncodedProfile(decoder, JXL_COLOR_PROFILE_TARGET_DATA, encoding);
 }
 JxlDecoderStatus iccProfileSize(const JxlDecoder* decoder, std::size_t* size)
 {
-    return JxlDecoderGetICCProfileSize(decoder, JXL_COLOR_PROFILE_TARGET_DATA, size);
+    return jxl().JxlDecoderGetICCProfileSize(decoder, JXL_COLOR_PROFILE_TARGET_DATA, size);
 }
 JxlDecoderStatus iccProfile(const JxlDecoder* decoder, uint8_t* icc, std::size_t size)
 {
-    return JxlDecoderGetColorAsICCProfile(decoder, JXL_COLOR_PROFILE_TARGET_DATA, icc, size);
+    return jxl().JxlDecoderGetColorAsICCProfile(decoder, JXL_COLOR_PROFILE_TARGET_DATA, icc, size);
 }
 #else
 JxlDecoderStatus encodedProfile(const JxlDecoder* decoder, JxlColorEncoding* encoding)
 {
-    return JxlDecoderGetColorAsEncodedProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, encoding);
+    return jxl().JxlDecoderGetColorAsEncodedProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, encoding);
 }
 JxlDecoderStatus iccProfileSize(const JxlDecoder* decoder, std::size_t* size)
 {
-    return JxlDecoderGetICCProfileSize(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, size);
+    return jxl().JxlDecoderGetICCProfileSize(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, size);
 }
 JxlDecoderStatus iccProfile(const JxlDecoder* decoder, uint8_t* icc, std::size_t size)
 {
-    return JxlDecoderGetColorAsICCProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, icc, size);
+    return jxl().JxlDecoderGetColorAsICCProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, icc, size);
 }
 #endif
 
@@ -171,7 +175,7 @@ private:
 };
 
 struct DecoderDeleter {
-    void operator()(JxlDecoder* decoder) const { JxlDecoderDestroy(decoder); }
+    void operator()(JxlDecoder* decoder) const { jxl().JxlDecoderDestroy(decoder); }
 };
 struct RunnerDeleter {
     void operator()(void* runner) const { JxlThreadParallelRunnerDestroy(runner); }
@@ -215,20 +219,22 @@ ColourSpace colourOf(const JxlDecoder* decoder)
 
 std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const DrawSizeFunction& drawSize)
 {
+    if (!jxlLibrary())
+        return nullptr;
     Budget budget;
     const JxlMemoryManager memory = budget.manager();
     // No worker threads in the background: libjxl then decodes on the calling thread alone.
     const std::size_t threads = decodingInBackground() ? 0 : JxlThreadParallelRunnerDefaultNumWorkerThreads();
     const std::unique_ptr<void, RunnerDeleter> runner(JxlThreadParallelRunnerCreate(&memory, threads));
-    const std::unique_ptr<JxlDecoder, DecoderDeleter> decoder(JxlDecoderCreate(&memory));
+    const std::unique_ptr<JxlDecoder, DecoderDeleter> decoder(jxl().JxlDecoderCreate(&memory));
     if (!decoder || !runner
-        || JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get()) != JXL_DEC_SUCCESS
-        || JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE)
+        || jxl().JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get()) != JXL_DEC_SUCCESS
+        || jxl().JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE)
                != JXL_DEC_SUCCESS
-        || JxlDecoderSetInput(decoder.get(), reinterpret_cast<const uint8_t*>(data.constData()), std::size_t(data.size()))
+        || jxl().JxlDecoderSetInput(decoder.get(), reinterpret_cast<const uint8_t*>(data.constData()), std::size_t(data.size()))
                != JXL_DEC_SUCCESS)
         return nullptr;
-    JxlDecoderCloseInput(decoder.get());
+    jxl().JxlDecoderCloseInput(decoder.get());
 
     // 8-bit channels, four with alpha, else three; libjxl turns the picture upright and gives grey
     // as three equal ones.
@@ -247,9 +253,9 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
                                                                      : RowReducer::Alpha::Straight);
     };
     for (;;) {
-        switch (JxlDecoderProcessInput(decoder.get())) {
+        switch (jxl().JxlDecoderProcessInput(decoder.get())) {
         case JXL_DEC_BASIC_INFO:
-            if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS
+            if (jxl().JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS
                 || !fitsDecodeLimit(info.xsize, info.ysize, 4))
                 return nullptr;
             size = info.orientation >= JXL_ORIENT_TRANSPOSE ? QSize(int(info.ysize), int(info.xsize))
@@ -263,7 +269,7 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
             break;
         case JXL_DEC_COLOR_ENCODING: {
             const JxlColorEncoding wanted = srgb(info.num_color_channels == 1);
-            JxlDecoderSetPreferredColorProfile(decoder.get(), &wanted);
+            jxl().JxlDecoderSetPreferredColorProfile(decoder.get(), &wanted);
             colour = colourOf(decoder.get());
             break;
         }
@@ -281,7 +287,7 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
             // Into one buffer, then averaged: this libjxl's out-callback keeps the whole frame in
             // floats for it (three times the memory of this buffer) and takes longer.
             std::size_t bytes = 0;
-            if (JxlDecoderImageOutBufferSize(decoder.get(), &format, &bytes) != JXL_DEC_SUCCESS
+            if (jxl().JxlDecoderImageOutBufferSize(decoder.get(), &format, &bytes) != JXL_DEC_SUCCESS
                 || bytes != std::size_t(size.width()) * std::size_t(size.height()) * format.num_channels)
                 return nullptr;
             try {
@@ -289,7 +295,7 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
             } catch (const std::bad_alloc&) {
                 return nullptr;
             }
-            if (JxlDecoderSetImageOutBuffer(decoder.get(), &format, pixels.data(), bytes) != JXL_DEC_SUCCESS)
+            if (jxl().JxlDecoderSetImageOutBuffer(decoder.get(), &format, pixels.data(), bytes) != JXL_DEC_SUCCESS)
                 return nullptr;
             break;
         }

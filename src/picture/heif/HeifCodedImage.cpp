@@ -1,4 +1,5 @@
 #include "picture/heif/HeifCodedImage.h"
+#include "picture/heif/HeifLibrary.h"
 
 #include "picture/heif/HeifBoxes.h"
 #include "picture/heif/HeifColour.h"
@@ -70,7 +71,7 @@ HeifOwnDecode decodeStraight(std::span<const std::uint8_t> file, const heif_imag
     HeifOwnDecode result;
     const auto container = readContainer(file);
     const auto plan = container ? planOf(*container) : std::nullopt;
-    if (!plan || heif_image_handle_has_alpha_channel(primary))
+    if (!plan || libheif().heif_image_handle_has_alpha_channel(primary))
         return result;
     const auto coded = itemData(*plan->item, file, container->idat);
     if (!coded) {

@@ -1,4 +1,5 @@
 #include "picture/heif/HeifColour.h"
+#include "picture/heif/HeifLibrary.h"
 
 #include "picture/heif/HeifHandles.h"
 
@@ -36,17 +37,17 @@ ColourSpace colourOfNclx(const heif_color_profile_nclx& nclx)
 
 ColourSpace heifColour(const heif_image_handle* handle, const heif_color_profile_nclx* stream)
 {
-    switch (heif_image_handle_get_color_profile_type(handle)) {
+    switch (libheif().heif_image_handle_get_color_profile_type(handle)) {
     case heif_color_profile_type_prof:
     case heif_color_profile_type_rICC: {
-        QByteArray icc(qsizetype(heif_image_handle_get_raw_color_profile_size(handle)), Qt::Uninitialized);
-        if (icc.isEmpty() || !heifOk(heif_image_handle_get_raw_color_profile(handle, icc.data())))
+        QByteArray icc(qsizetype(libheif().heif_image_handle_get_raw_color_profile_size(handle)), Qt::Uninitialized);
+        if (icc.isEmpty() || !heifOk(libheif().heif_image_handle_get_raw_color_profile(handle, icc.data())))
             return {};
         return ColourSpace::fromIcc(std::move(icc));
     }
     case heif_color_profile_type_nclx: {
         heif_color_profile_nclx* raw = nullptr;
-        if (!heifOk(heif_image_handle_get_nclx_color_profile(handle, &raw)) || !raw)
+        if (!heifOk(libheif().heif_image_handle_get_nclx_color_profile(handle, &raw)) || !raw)
             return {};
         const HeifNclx nclx(raw);
         return colourOfNclx(*nclx);
@@ -59,8 +60,8 @@ ColourSpace heifColour(const heif_image_handle* handle, const heif_color_profile
 std::optional<HeifMatrix> heifStatedMatrix(const heif_image_handle* handle)
 {
     heif_color_profile_nclx* raw = nullptr;
-    if (heif_image_handle_get_color_profile_type(handle) != heif_color_profile_type_nclx
-        || !heifOk(heif_image_handle_get_nclx_color_profile(handle, &raw)) || !raw)
+    if (libheif().heif_image_handle_get_color_profile_type(handle) != heif_color_profile_type_nclx
+        || !heifOk(libheif().heif_image_handle_get_nclx_color_profile(handle, &raw)) || !raw)
         return std::nullopt;
     const HeifNclx nclx(raw);
     return HeifMatrix{int(nclx->matrix_coefficients), nclx->full_range_flag != 0};

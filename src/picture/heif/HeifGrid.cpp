@@ -1,4 +1,5 @@
 #include "picture/heif/HeifGrid.h"
+#include "picture/heif/HeifLibrary.h"
 
 #include "picture/heif/HeifBoxes.h"
 #include "picture/heif/HeifHandles.h"
@@ -116,31 +117,31 @@ Outcome decodeTile(const Plan& plan, const Container& container, Span file, std:
     if (!coded)
         return Outcome::Failed;
     const QByteArray tileFile = heifTileFile(item.type, container.propertiesOf(item), *coded);
-    const HeifContext context(heif_context_alloc());
+    const HeifContext context(libheif().heif_context_alloc());
     if (tileFile.isEmpty() || !context)
         return Outcome::Failed;
-    heif_context_set_maximum_image_size_limit(context.get(), kMaxHeifSide);
-    heif_context_set_max_decoding_threads(context.get(), 0);
+    libheif().heif_context_set_maximum_image_size_limit(context.get(), kMaxHeifSide);
+    libheif().heif_context_set_max_decoding_threads(context.get(), 0);
     heif_image_handle* rawHandle = nullptr;
-    if (!heifOk(heif_context_read_from_memory_without_copy(context.get(), tileFile.constData(), std::size_t(tileFile.size()), nullptr))
-        || !heifOk(heif_context_get_primary_image_handle(context.get(), &rawHandle)) || !rawHandle)
+    if (!heifOk(libheif().heif_context_read_from_memory_without_copy(context.get(), tileFile.constData(), std::size_t(tileFile.size()), nullptr))
+        || !heifOk(libheif().heif_context_get_primary_image_handle(context.get(), &rawHandle)) || !rawHandle)
         return Outcome::Failed;
     const HeifHandle handle(rawHandle);
-    const HeifOptions options(heif_decoding_options_alloc());
+    const HeifOptions options(libheif().heif_decoding_options_alloc());
     heif_image* rawImage = nullptr;
     // Interleaved, as the whole decode asks for it: libheif turns both the same way.
-    if (!options || !heifOk(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGB, options.get()))
+    if (!options || !heifOk(libheif().heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGB, options.get()))
         || !rawImage)
         return Outcome::Failed;
     const HeifImage image(rawImage);
     // Another size or depth than stated: libheif pastes such a tile its own way.
-    if (heif_image_get_width(image.get(), heif_channel_interleaved) != plan.tile.width()
-        || heif_image_get_height(image.get(), heif_channel_interleaved) != plan.tile.height()
-        || heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved) != 8
+    if (libheif().heif_image_get_width(image.get(), heif_channel_interleaved) != plan.tile.width()
+        || libheif().heif_image_get_height(image.get(), heif_channel_interleaved) != plan.tile.height()
+        || libheif().heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved) != 8
         || (plan.pixiBits != 0 && plan.pixiBits != 8))
         return Outcome::Unsuitable;
     int stride = 0;
-    const std::uint8_t* pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const std::uint8_t* pixels = libheif().heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!pixels)
         return Outcome::Failed;
     const int width = std::min(plan.tile.width(), plan.stored.width() - x0);
@@ -190,10 +191,10 @@ HeifOwnDecode decodeHeifGrid(std::span<const std::uint8_t> file, const heif_imag
     HeifOwnDecode result;
     const auto container = readContainer(file);
     const auto plan = container ? planOf(*container, file) : std::nullopt;
-    if (!plan || heif_image_handle_has_alpha_channel(primary))
+    if (!plan || libheif().heif_image_handle_has_alpha_channel(primary))
         return result;
     // The grid's transformations are applied here, so the handle's size is the stored one turned.
-    const QSize natural(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary));
+    const QSize natural(libheif().heif_image_handle_get_width(primary), libheif().heif_image_handle_get_height(primary));
     const bool swaps = plan->orientation >= 5;
     if ((swaps ? plan->stored.transposed() : plan->stored) != natural)
         return result;

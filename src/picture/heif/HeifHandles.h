@@ -1,25 +1,25 @@
 #pragma once
 // Owning handles for libheif's objects, shared by the whole decode and the tile-by-tile one.
-#include <libheif/heif.h>
+#include "picture/heif/HeifLibrary.h"
 
 #include <memory>
 
 namespace platform::picture {
 
 struct HeifContextDeleter {
-    void operator()(heif_context* context) const { heif_context_free(context); }
+    void operator()(heif_context* context) const { libheif().heif_context_free(context); }
 };
 struct HeifHandleDeleter {
-    void operator()(const heif_image_handle* handle) const { heif_image_handle_release(handle); }
+    void operator()(const heif_image_handle* handle) const { libheif().heif_image_handle_release(handle); }
 };
 struct HeifImageDeleter {
-    void operator()(const heif_image* image) const { heif_image_release(image); }
+    void operator()(const heif_image* image) const { libheif().heif_image_release(image); }
 };
 struct NclxDeleter {
-    void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
+    void operator()(heif_color_profile_nclx* nclx) const { libheif().heif_nclx_color_profile_free(nclx); }
 };
 struct HeifOptionsDeleter {
-    void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
+    void operator()(heif_decoding_options* options) const { libheif().heif_decoding_options_free(options); }
 };
 
 using HeifContext = std::unique_ptr<heif_context, HeifContextDeleter>;

@@ -367,6 +367,8 @@ TEST_F(PortalSession, TheDesktopStyleShowsTheScreenThroughThePortal)
 
     PortalAnswers answers;
     chooseFromMenu(QStringLiteral("Рабочий стол"));
+    // The switch ends on a later turn, once the board is off the screen.
+    ASSERT_TRUE(waitFor([&] { return !form->DesktopSwitching; }, 40s));
     ASSERT_EQ(form->Style, core::StyleDesktop) << "the portal gave no picture; beeps: " << beeps().size();
     ASSERT_EQ(answers.codes, QList<uint>{0});
     const QUrl saved(answers.uris.value(0));

@@ -58,6 +58,8 @@ TEST_F(WaylandSession, StylesSwitchAndTheDesktopFailsCleanlyWithoutAPortal)
     const core::TilePositions before = positions();
     platform::Application::clearRecorded();
     form->DesctClick(form->Desct);
+    // The switch ends on a later turn, once the board is off the screen.
+    QTRY_VERIFY_WITH_TIMEOUT(!form->DesktopSwitching, 5000);
     EXPECT_EQ(form->Style, core::StyleStandard);
     EXPECT_EQ(beeps(), std::vector<unsigned>{platform::MB_OK});
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form));

@@ -1,0 +1,30 @@
+#include "picture/codecs/JxlLibrary.h"
+
+#include "picture/LoadedLibrary.h"
+
+namespace platform::picture {
+
+const JxlLibrary* jxlLibrary()
+{
+    static const JxlLibrary* const library = []() -> const JxlLibrary* {
+        // The soname the build found.
+        void* handle = openLibrary(SDV_JXL_SONAME);
+        if (!handle)
+            return nullptr;
+        static JxlLibrary l{};
+#define SDV_RESOLVE(name) resolve(handle, #name, l.name)
+        const bool all = SDV_RESOLVE(JxlDecoderCreate) && SDV_RESOLVE(JxlDecoderDestroy) &&
+                         SDV_RESOLVE(JxlDecoderSetParallelRunner) && SDV_RESOLVE(JxlDecoderSubscribeEvents) &&
+                         SDV_RESOLVE(JxlDecoderSetInput) && SDV_RESOLVE(JxlDecoderCloseInput) &&
+                         SDV_RESOLVE(JxlDecoderProcessInput) && SDV_RESOLVE(JxlDecoderGetBasicInfo) &&
+                         SDV_RESOLVE(JxlDecoderGetColorAsEncodedProfile) && SDV_RESOLVE(JxlDecoderGetICCProfileSize) &&
+                         SDV_RESOLVE(JxlDecoderGetColorAsICCProfile) &&
+                         SDV_RESOLVE(JxlDecoderSetPreferredColorProfile) &&
+                         SDV_RESOLVE(JxlDecoderImageOutBufferSize) && SDV_RESOLVE(JxlDecoderSetImageOutBuffer);
+#undef SDV_RESOLVE
+        return all ? &l : nullptr;
+    }();
+    return library;
+}
+
+} // namespace platform::picture

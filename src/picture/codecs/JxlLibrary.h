@@ -1,0 +1,32 @@
+#pragma once
+// libjxl, loaded the first time a JPEG XL picture is decoded rather than with the program:
+// with the libraries it brings (Highway, which times the clock as it loads, and Brotli) it
+// costs a start of the game a tenth of its time, and most games never see such a picture.
+// Its thread runner is a small library of its own, linked as usual.
+#include <jxl/decode.h>
+
+namespace platform::picture {
+
+// The decoder's functions the game calls, each named as in <jxl/decode.h>.
+struct JxlLibrary {
+    decltype(&::JxlDecoderCreate) JxlDecoderCreate;
+    decltype(&::JxlDecoderDestroy) JxlDecoderDestroy;
+    decltype(&::JxlDecoderSetParallelRunner) JxlDecoderSetParallelRunner;
+    decltype(&::JxlDecoderSubscribeEvents) JxlDecoderSubscribeEvents;
+    decltype(&::JxlDecoderSetInput) JxlDecoderSetInput;
+    decltype(&::JxlDecoderCloseInput) JxlDecoderCloseInput;
+    decltype(&::JxlDecoderProcessInput) JxlDecoderProcessInput;
+    decltype(&::JxlDecoderGetBasicInfo) JxlDecoderGetBasicInfo;
+    decltype(&::JxlDecoderGetColorAsEncodedProfile) JxlDecoderGetColorAsEncodedProfile;
+    decltype(&::JxlDecoderGetICCProfileSize) JxlDecoderGetICCProfileSize;
+    decltype(&::JxlDecoderGetColorAsICCProfile) JxlDecoderGetColorAsICCProfile;
+    decltype(&::JxlDecoderSetPreferredColorProfile) JxlDecoderSetPreferredColorProfile;
+    decltype(&::JxlDecoderImageOutBufferSize) JxlDecoderImageOutBufferSize;
+    decltype(&::JxlDecoderSetImageOutBuffer) JxlDecoderSetImageOutBuffer;
+};
+
+// The library, loaded on the first call from any thread; null when it cannot be loaded,
+// and a JPEG XL picture then fails to load as a damaged one does.
+const JxlLibrary* jxlLibrary();
+
+} // namespace platform::picture
