@@ -279,7 +279,7 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
                 if (!reducer->isValid())
                     return nullptr;
                 assembler = std::make_unique<RowAssembler>(*reducer, size, int(format.num_channels));
-                if (JxlDecoderSetImageOutCallback(decoder.get(), &format, &RowAssembler::put, assembler.get())
+                if (jxl().JxlDecoderSetImageOutCallback(decoder.get(), &format, &RowAssembler::put, assembler.get())
                     != JXL_DEC_SUCCESS)
                     return nullptr;
                 break;

@@ -20,7 +20,8 @@ const JxlLibrary* jxlLibrary()
                          SDV_RESOLVE(JxlDecoderGetColorAsEncodedProfile) && SDV_RESOLVE(JxlDecoderGetICCProfileSize) &&
                          SDV_RESOLVE(JxlDecoderGetColorAsICCProfile) &&
                          SDV_RESOLVE(JxlDecoderSetPreferredColorProfile) &&
-                         SDV_RESOLVE(JxlDecoderImageOutBufferSize) && SDV_RESOLVE(JxlDecoderSetImageOutBuffer);
+                         SDV_RESOLVE(JxlDecoderImageOutBufferSize) && SDV_RESOLVE(JxlDecoderSetImageOutBuffer) &&
+                         SDV_RESOLVE(JxlDecoderSetImageOutCallback);
 #undef SDV_RESOLVE
         return all ? &l : nullptr;
     }();

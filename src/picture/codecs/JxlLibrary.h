@@ -23,6 +23,7 @@ struct JxlLibrary {
     decltype(&::JxlDecoderSetPreferredColorProfile) JxlDecoderSetPreferredColorProfile;
     decltype(&::JxlDecoderImageOutBufferSize) JxlDecoderImageOutBufferSize;
     decltype(&::JxlDecoderSetImageOutBuffer) JxlDecoderSetImageOutBuffer;
+    decltype(&::JxlDecoderSetImageOutCallback) JxlDecoderSetImageOutCallback;
 };
 
 // The library, loaded on the first call from any thread; null when it cannot be loaded,
