@@ -61,11 +61,17 @@ bool holds(QWidget* window);
 // Nothing blocks meanwhile. Nothing runs once the window is gone.
 void whenLetGo(QWidget* window, std::function<void()> then);
 
+// Whether the manager has put the window into a frame of its own (its parent is no longer
+// the root window). Asked at a hide, before the manager has taken the frame away.
+bool inFrame(QWidget* window);
+
 // Takes off a window that the manager has let go of the request for a frame that a manager
-// drawing its frames in a client of its own put on it (mutter's _MUTTER_NEEDS_FRAME). Mutter
-// leaves the request on a window withdrawn before it took the frame, and the frames client
-// then keeps that frame, unused, for the window: mapped again, the window would wait for
-// its frame for ever, unshown. Taken off, the frame goes, and the next mapping gets a new one.
+// drawing its frames in a client of its own put on it (mutter's _MUTTER_NEEDS_FRAME). Call it
+// for a window hidden before the manager had framed it: mutter leaves the request on such a
+// window, and its frames client keeps the frame it made, unused; mapped again, the window
+// would wait for that frame for ever, unshown. Taken off, the frame goes, and the next
+// mapping gets a new one. A window that was framed keeps its request, which mutter uses
+// again.
 void dropStaleFrameRequest(QWidget* window);
 
 // Maps again a window that Qt shows but that is neither mapped nor managed: its mapping was

@@ -96,7 +96,8 @@ void WindowPlacement::waitForManager()
 {
     if (!hiddenBefore_)
         return;
-    wm::dropStaleFrameRequest(window_);
+    if (hiddenUnframed_)
+        wm::dropStaleFrameRequest(window_);
     // Should the manager still lose the mapping, map the window once more.
     QTimer::singleShot(waits::kLostMapping, this, [this] {
         if (!(window_->windowHandle() && window_->windowHandle()->isExposed()))
@@ -200,6 +201,7 @@ void WindowPlacement::afterHiding()
     pending_ = outerPos();
     wanted_ = pending_;
     hiddenBefore_ = true;
+    hiddenUnframed_ = framed_() && !wm::inFrame(window_);
     wm::withdrawIfMappedLate(window_);
 }
 

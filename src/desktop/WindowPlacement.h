@@ -71,6 +71,7 @@ private:
     // the next mapping, as the manager would otherwise put the window where it likes.
     std::optional<QPoint> pending_;
     bool hiddenBefore_ = false;
+    bool hiddenUnframed_ = false; // hidden before the manager had put its frame around it
     bool coversScreen_ = false;
     bool markedFullScreen_ = false;
     bool markedAbove_ = false;

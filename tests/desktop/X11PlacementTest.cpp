@@ -138,22 +138,27 @@ TEST(X11Placement, AnUnansweredFrameQuestionIsNotAskedAgain)
 
 // A manager that leaves its request for a frame on a window it withdrew before the frame
 // came (mutter 48, whose frames client then keeps that frame unused): the window goes into
-// its next map request without the old request, so that it gets a new frame and shows.
+// its next map request without the old request, so that it gets a new frame and shows. A
+// window the manager had framed keeps its request, which the manager uses again.
 TEST(X11Placement, AStaleFrameRequestIsTakenOffBeforeTheNextMapping)
 {
-    TestManager manager("Mutter (test)");
-    manager.setRequestsFrames(true);
-    platform::Form form;
-    form.setClientSize(120, 80);
-    form.moveTo(200, 100);
-    showManaged(form, manager);
-    form.hide();
-    manager.pump();
+    for (const bool framedBeforeTheHide : {false, true}) {
+        SCOPED_TRACE(framedBeforeTheHide);
+        TestManager manager("Mutter (test)");
+        manager.setRequestsFrames(true);
+        manager.setFrames(framedBeforeTheHide ? TestManager::Frames::KeepingTheirShape : TestManager::Frames::None);
+        platform::Form form;
+        form.setClientSize(120, 80);
+        form.moveTo(200, 100);
+        showManaged(form, manager);
+        form.hide();
+        manager.pump();
 
-    showManaged(form, manager);
-    const auto& requests = manager.requests(idOf(&form));
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_FALSE(requests.back().frameRequested);
-    form.hide();
-    manager.pump();
+        showManaged(form, manager);
+        const auto& requests = manager.requests(idOf(&form));
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests.back().frameRequested, framedBeforeTheHide);
+        form.hide();
+        manager.pump();
+    }
 }
