@@ -114,22 +114,6 @@ bool withdrawn(Display* display, Window id)
     return state.empty() || state[0] == 0;
 }
 
-// The window's ancestor that is a child of the root: the manager's frame, or the window
-// itself when it stands in none.
-Window outermost(Display* display, Window id)
-{
-    for (;;) {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, id, &root, &parent, &children, &count))
-            return id;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            return id;
-        id = parent;
-    }
-}
 
 // One hidden window of ours on its way off the screen.
 struct Leaving {
@@ -174,7 +158,7 @@ public:
                 continue;
             Leaving w;
             w.client = static_cast<Window>(widget->internalWinId());
-            w.frame = outermost(display, w.client);
+            w.frame = x11::outermost(display, w.client);
             // Told of the frame's unmapping from now on, then asked whether it is mapped yet.
             if (w.frame != w.client) {
                 const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;

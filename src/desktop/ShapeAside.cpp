@@ -27,22 +27,6 @@ bool compositing(Display* display)
     return XGetSelectionOwner(display, XInternAtom(display, name.constData(), False)) != 0;
 }
 
-// The window's ancestor that is a child of the root: the manager's frame, or the window
-// itself when the manager put it in none.
-Window outermost(Display* display, Window id)
-{
-    for (;;) {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, id, &root, &parent, &children, &count))
-            return id;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            return id;
-        id = parent;
-    }
-}
 
 // Whether the window's bounding shape leaves nothing of it.
 bool shapedEmpty(Display* display, Window id)
@@ -75,7 +59,7 @@ bool shapeAside(QWidget* window)
         return false;
     const Window id = idOf(window);
     setEmptyShape(display, id);
-    const Window frame = outermost(display, id);
+    const Window frame = x11::outermost(display, id);
     if (frame == id) {
         XFlush(display);
         return true;

@@ -374,16 +374,7 @@ void whenLetGo(QWidget* window, std::function<void()> then)
 bool inFrame(QWidget* window)
 {
     Display* display = x11Display();
-    if (!display || !window->internalWinId())
-        return false;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, idOf(window), &root, &parent, &children, &count))
-        return false;
-    if (children)
-        XFree(children);
-    return parent != root;
+    return display && window->internalWinId() && x11::outermost(display, idOf(window)) != idOf(window);
 }
 
 void dropStaleFrameRequest(QWidget* window)

@@ -52,4 +52,19 @@ QByteArray property8(Display* display, Window window, const char* name, Atom typ
     return bytes;
 }
 
+Window outermost(Display* display, Window window)
+{
+    for (;;) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return window;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            return window;
+        window = parent;
+    }
+}
+
 } // namespace platform::x11

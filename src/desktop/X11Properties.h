@@ -19,4 +19,8 @@ std::vector<long> property32(Display* display, Window window, const char* name, 
 // The bytes of an 8-bit property (a UTF-8 name); empty when there is none.
 QByteArray property8(Display* display, Window window, const char* name, Atom type);
 
+// The window's ancestor that is a child of the root: the manager's frame, or the window
+// itself when the manager put it in none.
+Window outermost(Display* display, Window window);
+
 } // namespace platform::x11
