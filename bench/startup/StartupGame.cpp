@@ -22,7 +22,7 @@ int runGame(int argc, char** argv)
 {
     app::beforeApplication();
     QApplication application(argc, argv);
-    app::startUp(QStringLiteral(SDV_APP_ID), app::windowIcon());
+    app::startUp(QStringLiteral(SDV_APP_ID));
     FirstPaint watch(app::Form1, [] {
         if (app::Form1->IconWorks)
             app::Form1->IconWorks->finishAll();

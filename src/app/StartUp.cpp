@@ -43,7 +43,7 @@ void beforeApplication()
     platform::readFontConfigurationInAdvance();
 }
 
-void startUp(const QString& appId, const QIcon& icon)
+void startUp(const QString& appId)
 {
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutions();
@@ -51,10 +51,13 @@ void startUp(const QString& appId, const QIcon& icon)
     // language, before any window is made.
     platform::installLanguage(platform::localeLanguage());
     platform::Application::setTitle(QCoreApplication::translate("Application", "Сдвигунки"));
-    platform::Application::setDesktopIdentity(appId, icon);
+    platform::Application::setDesktopIdentity(appId);
 
     createFirstWindows();
     createLaterWindowsOnceShown();
+    // The icon at every size, some 360 KB of pixels in each window's _NET_WM_ICON, would hold up
+    // the first mapping while the manager reads it: the board is painted first.
+    afterFirstPaint(Form1, [] { platform::Application::setIcon(windowIcon()); });
     Form1->LoadIconsAtStartUp();
     closeMainWindowOnSessionEnd();
 }

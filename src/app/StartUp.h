@@ -15,7 +15,8 @@ void beforeApplication();
 
 // With the application object made: the title, the desktop identity, Qt's own texts in
 // Russian, the windows (the main window's creation handler loading the store), and the
-// recent pictures' icons. The main window is left for the caller to show.
-void startUp(const QString& appId, const QIcon& icon);
+// recent pictures' icons. The main window is left for the caller to show; the windows get
+// the game's icon once it has been painted.
+void startUp(const QString& appId);
 
 } // namespace app

@@ -13,27 +13,36 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 namespace app {
 
 namespace {
 
-// Waits for the main window's first paint, then has the later windows made as soon as
-// that paint has reached the screen.
+// Waits for the window's first paint, then runs what was left for it as soon as that
+// paint has reached the screen.
 class AfterFirstPaint : public QObject {
 public:
-    explicit AfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    AfterFirstPaint(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
             QTimer::singleShot(0, this, [this] {
-                ensureLaterWindows();
+                then_();
                 deleteLater();
             });
             parent()->removeEventFilter(this);
         }
         return false;
     }
+
+private:
+    std::function<void()> then_;
 };
 
 } // namespace
@@ -53,9 +62,11 @@ void createFirstWindows()
     Moved = new records::TMoved();
 }
 
+void afterFirstPaint(QWidget* window, std::function<void()> then) { new AfterFirstPaint(window, std::move(then)); }
+
 void createLaterWindowsOnceShown()
 {
-    new AfterFirstPaint(Form1);
+    afterFirstPaint(Form1, ensureLaterWindows);
 }
 
 void ensureLaterWindows()

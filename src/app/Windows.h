@@ -1,6 +1,10 @@
 #pragma once
 // The game's windows, each a single instance: the seven of the original game and the
 // shortest-solution window.
+#include <functional>
+
+class QWidget;
+
 namespace styles {
 class TPrev;
 }
@@ -42,6 +46,8 @@ void destroyWindows();
 // ensureLaterWindows().
 void createFirstWindows();
 void createLaterWindowsOnceShown();
+// Runs `then` once the window's first paint has reached the screen.
+void afterFirstPaint(QWidget* window, std::function<void()> then);
 void ensureLaterWindows();
 // Makes the shortest-solution window, which most runs never show, when first wanted.
 void ensureReshenie();

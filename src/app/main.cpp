@@ -14,7 +14,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     app::beforeApplication();
     QApplication application(argc, argv);
-    app::startUp(QStringLiteral(SDV_APP_ID), app::windowIcon());
+    app::startUp(QStringLiteral(SDV_APP_ID));
     app::Form1->show();
     const int status = application.exec();
 

@@ -18,12 +18,13 @@ void Application::setTitle(const QString& title) { g_title = title; }
 
 QString Application::title() { return g_title; }
 
-void Application::setDesktopIdentity(const QString& appId, const QIcon& icon)
+void Application::setDesktopIdentity(const QString& appId)
 {
     QCoreApplication::setApplicationName(appId);
     QGuiApplication::setDesktopFileName(appId);
-    QGuiApplication::setWindowIcon(icon);
 }
+
+void Application::setIcon(const QIcon& icon) { QGuiApplication::setWindowIcon(icon); }
 
 void Application::showError(const QString& message)
 {

@@ -20,9 +20,10 @@ public:
 
     // The game's identity on the desktop, set before the first window is created:
     // the reverse-DNS id becomes the application name (the windows' X class, which the
-    // desktop entry's StartupWMClass names) and the desktop file name, and every
-    // window carries the icon.
-    static void setDesktopIdentity(const QString& appId, const QIcon& icon);
+    // desktop entry's StartupWMClass names) and the desktop file name.
+    static void setDesktopIdentity(const QString& appId);
+    // The icon every window carries, those already made included.
+    static void setIcon(const QIcon& icon);
 
     // The standard error box, titled with the application title.
     static void showError(const QString& message);

@@ -13,13 +13,15 @@ using namespace platform;
 
 TEST(Identity, NamesTheApplicationAndGivesEveryWindowTheIcon)
 {
-    QPixmap picture(32, 32);
-    picture.fill(Qt::darkBlue);
-    Application::setDesktopIdentity(QStringLiteral("org.example.game"), QIcon(picture));
-
+    Application::setDesktopIdentity(QStringLiteral("org.example.game"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("org.example.game"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.game"));
+
+    // The game sets its icon once the board is painted: a window made before gets it too.
     Form form;
+    QPixmap picture(32, 32);
+    picture.fill(Qt::darkBlue);
+    Application::setIcon(QIcon(picture));
     QMessageBox box;
     for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&box)}) {
         const QImage icon = window->windowIcon().pixmap(32, 32).toImage();
