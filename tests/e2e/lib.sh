@@ -273,10 +273,24 @@ click_cell() {
 # MENU_Y, MENU_W, MENU_H.
 open_menu_at() {
     local before
+    # A compositing manager draws a window mapped anew over a few hundred milliseconds, and
+    # a click on a part not drawn yet lands on nothing (mutter 48 takes it through its own
+    # grab and drops it). A player clicks what is drawn: the board is let stand still
+    # first, though not for ever (the victory flight never does).
+    wait_until 3 client_still || true
     before=$(override_redirect_windows)
     click_client "$1" "$2" 3
     wait_until 10 new_override_redirect "$before" || fail "no popup menu after a right click"
     read -r MENU_X MENU_Y MENU_W MENU_H < <(win_geometry "$MENU_WIN")
+}
+
+# Two pictures of the main window's client area in a row are the same.
+client_still() {
+    local w h a b
+    read -r _ _ w h < <(win_geometry "$MAIN_WIN")
+    a=$(sig "$(shot)" "$CLIENT_X" "$CLIENT_Y" "$w" "$h")
+    b=$(sig "$(shot)" "$CLIENT_X" "$CLIENT_Y" "$w" "$h")
+    [ "$a" = "$b" ]
 }
 
 new_override_redirect() {

@@ -88,15 +88,18 @@ wait_until 10 main_on_screen || fail "the board did not come back after the prev
 elapsed=$((SECONDS - started))
 [ "$elapsed" -ge 2 ] || fail "the preview ended after ${elapsed}s, expected three"
 wait_until 10 win_gone "$PREVIEW_WIN" || fail "the preview window stayed"
+# Back as it was: the same picture in the same place, drawn (a compositing manager draws
+# a window mapped again over a few hundred milliseconds).
+board_as_before() { [ "$(sig "$(shot)" "$CLIENT_X" "$CLIENT_Y" 648 488)" = "$board_before" ]; }
+wait_until 10 board_as_before || fail "the board came back from the preview changed"
 
 note "a damaged file changes nothing"
 load_through_dialog "$PICTURES/damaged.jpg"
 wait_until 20 main_on_screen || fail "the board did not come back after a damaged file"
-board_unchanged() { [ "$(sig "$(shot)" "$CLIENT_X" "$CLIENT_Y" 648 488)" = "$board_before" ]; }
 park_mouse_on_frame
 # KWin may map a window shown again at the screen's corner before the game puts it back.
 board_back() { [ "$(win_geometry "$MAIN_WIN")" = "$position_before" ]; }
 wait_until 5 board_back ||
     fail "board place after a damaged file: got '$(win_geometry "$MAIN_WIN")', expected '$position_before'"
-wait_until 10 board_unchanged || fail "a damaged file changed the board"
+wait_until 10 board_as_before || fail "a damaged file changed the board"
 note "ok"
