@@ -20,13 +20,27 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
-# libheif is loaded with the first HEIF picture (src/picture/LoadedLibrary.h), out of
-# dpkg-shlibdeps' sight: the package that holds the library the build found is named here.
-get_filename_component(sdv_heif_file "${SDV_HEIF_LIBRARY}" REALPATH)
-execute_process(COMMAND dpkg-query -S "${sdv_heif_file}" OUTPUT_VARIABLE sdv_heif_owner ERROR_QUIET)
-if(sdv_heif_owner MATCHES "^([^:]+)")
-  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_1}")
-endif()
+# The libraries the game loads when it first needs them (cmake/LoadedLibraries.cmake) are out
+# of dpkg-shlibdeps' sight: the package that holds each library the build found is named here.
+# sdv_depend_on_owner(FILE): adds the package that holds FILE to the dependencies, once; a
+# library no package holds (one built by hand) is left for the packager to name.
+function(sdv_depend_on_owner file)
+  get_filename_component(real "${file}" REALPATH)
+  execute_process(COMMAND dpkg-query -S "${real}" OUTPUT_VARIABLE owner ERROR_QUIET)
+  if(NOT owner MATCHES "^([^:]+)")
+    message(STATUS "No package holds ${real}: the Debian package does not name it")
+    return()
+  endif()
+  set(package ${CMAKE_MATCH_1})
+  string(REPLACE ", " ";" named "${CPACK_DEBIAN_PACKAGE_DEPENDS}")
+  if(NOT package IN_LIST named)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}, ${package}" PARENT_SCOPE)
+  endif()
+endfunction()
+get_property(sdv_loaded_libraries GLOBAL PROPERTY SDV_LOADED_LIBRARIES)
+foreach(library ${sdv_loaded_libraries})
+  sdv_depend_on_owner(${library})
+endforeach()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop, qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk")
 # The extended description; CPack puts the summary above it and indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Сдвигунки is the fifteen puzzle: a 4 x 4 board holds fifteen numbered tiles

@@ -1,7 +1,7 @@
 #pragma once
-// A codec library loaded when it is first needed rather than with the program, and its
-// functions taken from it by name: libraries that most games never use, and whose loading
-// would lengthen every start.
+// A library loaded when it is first needed rather than with the program, and its functions
+// taken from it by name: codecs of the rarer picture kinds and the sound library, which a start
+// never needs, and whose loading would lengthen every start.
 #include <dlfcn.h>
 
 namespace platform::picture {

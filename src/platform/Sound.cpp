@@ -1,12 +1,12 @@
 #include "platform/Sound.h"
 
 #include "platform/Application.h"
+#include "platform/CanberraLibrary.h"
 #include "desktop/XSettings.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 
-#include <canberra.h>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -74,8 +74,8 @@ void EventSounds::play(const std::string& eventId)
 
 namespace {
 
-// libcanberra, used only from the sound thread. The context is opened on the first
-// sound, so a game that never beeps never connects to the sound server.
+// libcanberra, used only from the sound thread. The library is loaded and the context opened
+// on the first sound, so a game that never beeps never connects to the sound server.
 class Canberra {
 public:
     static constexpr const char* kFallbackTheme = "freedesktop";
@@ -88,7 +88,7 @@ public:
     ~Canberra()
     {
         if (context_)
-            ca_context_destroy(context_);
+            libcanberra().ca_context_destroy(context_);
     }
     Canberra(const Canberra&) = delete;
     Canberra& operator=(const Canberra&) = delete;
@@ -111,14 +111,15 @@ private:
         if (tried_)
             return context_ != nullptr;
         tried_ = true;
-        if (ca_context_create(&context_) < 0) {
+        if (!canberraLibrary() || libcanberra().ca_context_create(&context_) < 0) {
             context_ = nullptr;
             return false;
         }
-        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, appName_.c_str(), CA_PROP_APPLICATION_ID,
-                                appId_.c_str(), CA_PROP_APPLICATION_ICON_NAME, appId_.c_str(), nullptr);
-        if (ca_context_open(context_) < 0) {
-            ca_context_destroy(context_);
+        libcanberra().ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, appName_.c_str(),
+                                              CA_PROP_APPLICATION_ID, appId_.c_str(), CA_PROP_APPLICATION_ICON_NAME,
+                                              appId_.c_str(), nullptr);
+        if (libcanberra().ca_context_open(context_) < 0) {
+            libcanberra().ca_context_destroy(context_);
             context_ = nullptr;
         }
         return context_ != nullptr;
@@ -127,13 +128,13 @@ private:
     int playFromTheme(const std::string& eventId, const std::string& theme, const std::function<void()>& failedLater)
     {
         ca_proplist* props = nullptr;
-        if (ca_proplist_create(&props) < 0)
+        if (libcanberra().ca_proplist_create(&props) < 0)
             return CA_ERROR_OOM;
-        ca_proplist_sets(props, CA_PROP_EVENT_ID, eventId.c_str());
-        ca_proplist_sets(props, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str());
+        libcanberra().ca_proplist_sets(props, CA_PROP_EVENT_ID, eventId.c_str());
+        libcanberra().ca_proplist_sets(props, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str());
         auto* later = new std::function<void()>(failedLater);
-        const int result = ca_context_play_full(context_, 0, props, &Canberra::finished, later);
-        ca_proplist_destroy(props);
+        const int result = libcanberra().ca_context_play_full(context_, 0, props, &Canberra::finished, later);
+        libcanberra().ca_proplist_destroy(props);
         if (result < 0)
             delete later;
         return result;

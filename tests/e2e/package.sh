@@ -34,8 +34,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
 # Computed by dpkg-shlibdeps from the programs' own libraries, with versions; since
 # Debian 13 some of these libraries carry the 64-bit time transition's t64 in their name.
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libcanberra0 libsqlite3-0; do
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libsqlite3-0; do
     grep -Eq "(^|, )$lib(t64)? \(>= [^)]+\)" <<<"$depends" || fail "Depends has no computed $lib: $depends"
+done
+# The libraries the game loads when it first needs them are named, each by its package.
+for lib in libcanberra libtiff libwebp libwebpdemux libde265- libdav1d libjxl libheif libuemf; do
+    grep -Eq "(^|, )$lib[0-9][^ ,]*(,|$)" <<<"$depends" || fail "Depends does not name ${lib%-}'s package: $depends"
 done
 for pkg in fonts-liberation fonts-dejavu-core; do
     grep -Eq "(^|, )$pkg(,|$)" <<<"$depends" || fail "Depends lacks $pkg: $depends"

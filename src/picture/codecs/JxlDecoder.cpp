@@ -178,7 +178,7 @@ struct DecoderDeleter {
     void operator()(JxlDecoder* decoder) const { jxl().JxlDecoderDestroy(decoder); }
 };
 struct RunnerDeleter {
-    void operator()(void* runner) const { JxlThreadParallelRunnerDestroy(runner); }
+    void operator()(void* runner) const { jxl().JxlThreadParallelRunnerDestroy(runner); }
 };
 
 JxlColorEncoding srgb(bool grey)
@@ -224,11 +224,11 @@ std::shared_ptr<const RasterContent> decodeJxl(const QByteArray& data, const Dra
     Budget budget;
     const JxlMemoryManager memory = budget.manager();
     // No worker threads in the background: libjxl then decodes on the calling thread alone.
-    const std::size_t threads = decodingInBackground() ? 0 : JxlThreadParallelRunnerDefaultNumWorkerThreads();
-    const std::unique_ptr<void, RunnerDeleter> runner(JxlThreadParallelRunnerCreate(&memory, threads));
+    const std::size_t threads = decodingInBackground() ? 0 : jxl().JxlThreadParallelRunnerDefaultNumWorkerThreads();
+    const std::unique_ptr<void, RunnerDeleter> runner(jxl().JxlThreadParallelRunnerCreate(&memory, threads));
     const std::unique_ptr<JxlDecoder, DecoderDeleter> decoder(jxl().JxlDecoderCreate(&memory));
     if (!decoder || !runner
-        || jxl().JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get()) != JXL_DEC_SUCCESS
+        || jxl().JxlDecoderSetParallelRunner(decoder.get(), jxl().JxlThreadParallelRunner, runner.get()) != JXL_DEC_SUCCESS
         || jxl().JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE)
                != JXL_DEC_SUCCESS
         || jxl().JxlDecoderSetInput(decoder.get(), reinterpret_cast<const uint8_t*>(data.constData()), std::size_t(data.size()))

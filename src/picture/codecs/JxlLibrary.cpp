@@ -7,9 +7,10 @@ namespace platform::picture {
 const JxlLibrary* jxlLibrary()
 {
     static const JxlLibrary* const library = []() -> const JxlLibrary* {
-        // The soname the build found.
+        // The sonames the build found.
         void* handle = openLibrary(SDV_JXL_SONAME);
-        if (!handle)
+        void* threads = openLibrary(SDV_JXL_THREADS_SONAME);
+        if (!handle || !threads)
             return nullptr;
         static JxlLibrary l{};
 #define SDV_RESOLVE(name) resolve(handle, #name, l.name)
@@ -23,7 +24,12 @@ const JxlLibrary* jxlLibrary()
                          SDV_RESOLVE(JxlDecoderImageOutBufferSize) && SDV_RESOLVE(JxlDecoderSetImageOutBuffer) &&
                          SDV_RESOLVE(JxlDecoderSetImageOutCallback);
 #undef SDV_RESOLVE
-        return all ? &l : nullptr;
+#define SDV_RESOLVE(name) resolve(threads, #name, l.name)
+        const bool runner = SDV_RESOLVE(JxlThreadParallelRunner) && SDV_RESOLVE(JxlThreadParallelRunnerCreate) &&
+                            SDV_RESOLVE(JxlThreadParallelRunnerDefaultNumWorkerThreads) &&
+                            SDV_RESOLVE(JxlThreadParallelRunnerDestroy);
+#undef SDV_RESOLVE
+        return all && runner ? &l : nullptr;
     }();
     return library;
 }

@@ -2,12 +2,14 @@
 // libjxl, loaded the first time a JPEG XL picture is decoded rather than with the program:
 // with the libraries it brings (Highway, which times the clock as it loads, and Brotli) it
 // costs a start of the game a tenth of its time, and most games never see such a picture.
-// Its thread runner is a small library of its own, linked as usual.
+// Its thread runner, a small library of its own, is loaded with it.
 #include <jxl/decode.h>
+#include <jxl/thread_parallel_runner.h>
 
 namespace platform::picture {
 
-// The decoder's functions the game calls, each named as in <jxl/decode.h>.
+// The decoder's functions the game calls, each named as in <jxl/decode.h>, and the thread
+// runner's, as in <jxl/thread_parallel_runner.h>.
 struct JxlLibrary {
     decltype(&::JxlDecoderCreate) JxlDecoderCreate;
     decltype(&::JxlDecoderDestroy) JxlDecoderDestroy;
@@ -24,9 +26,13 @@ struct JxlLibrary {
     decltype(&::JxlDecoderImageOutBufferSize) JxlDecoderImageOutBufferSize;
     decltype(&::JxlDecoderSetImageOutBuffer) JxlDecoderSetImageOutBuffer;
     decltype(&::JxlDecoderSetImageOutCallback) JxlDecoderSetImageOutCallback;
+    decltype(&::JxlThreadParallelRunner) JxlThreadParallelRunner;
+    decltype(&::JxlThreadParallelRunnerCreate) JxlThreadParallelRunnerCreate;
+    decltype(&::JxlThreadParallelRunnerDefaultNumWorkerThreads) JxlThreadParallelRunnerDefaultNumWorkerThreads;
+    decltype(&::JxlThreadParallelRunnerDestroy) JxlThreadParallelRunnerDestroy;
 };
 
-// The library, loaded on the first call from any thread; null when it cannot be loaded,
+// The libraries, loaded on the first call from any thread; null when either cannot be loaded,
 // and a JPEG XL picture then fails to load as a damaged one does.
 const JxlLibrary* jxlLibrary();
 

@@ -2,6 +2,7 @@
 
 #include "picture/Limits.h"
 #include "picture/Reduce.h"
+#include "picture/codecs/TiffLibrary.h"
 
 #include <tiffio.h>
 
@@ -51,20 +52,20 @@ void noUnmap(thandle_t, void*, toff_t) {}
 int quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
 struct TiffCloser {
-    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+    void operator()(TIFF* tiff) const { libtiff().TIFFClose(tiff); }
 };
 struct OptionsDeleter {
-    void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
+    void operator()(TIFFOpenOptions* options) const { libtiff().TIFFOpenOptionsFree(options); }
 };
 struct RgbaImageEnd {
-    void operator()(TIFFRGBAImage* image) const { TIFFRGBAImageEnd(image); }
+    void operator()(TIFFRGBAImage* image) const { libtiff().TIFFRGBAImageEnd(image); }
 };
 
 ColourSpace colourOf(TIFF* tiff)
 {
     uint32_t size = 0;
     void* profile = nullptr;
-    if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &size, &profile) && profile && size > 0)
+    if (libtiff().TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &size, &profile) && profile && size > 0)
         return ColourSpace::fromIcc(QByteArray(static_cast<const char*>(profile), qsizetype(size)));
     return {};
 }
@@ -73,10 +74,10 @@ ColourSpace colourOf(TIFF* tiff)
 uint32_t bandRows(TIFF* tiff, uint32_t width, uint32_t height)
 {
     uint32_t rows = 0;
-    if (TIFFIsTiled(tiff))
-        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &rows);
+    if (libtiff().TIFFIsTiled(tiff))
+        libtiff().TIFFGetField(tiff, TIFFTAG_TILELENGTH, &rows);
     else
-        TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rows);
+        libtiff().TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rows);
     rows = std::clamp<uint32_t>(rows, 1, height);
     // A band never holds more than the whole image would.
     return uint32_t(std::min<long long>(rows, kMaxDecodeBytes / 4 / std::max<uint32_t>(width, 1)));
@@ -86,27 +87,30 @@ uint32_t bandRows(TIFF* tiff, uint32_t width, uint32_t height)
 
 std::shared_ptr<const RasterContent> decodeTiff(const QByteArray& data, const DrawSizeFunction& drawSize)
 {
-    const std::unique_ptr<TIFFOpenOptions, OptionsDeleter> options(TIFFOpenOptionsAlloc());
+    if (!tiffLibrary())
+        return nullptr;
+    const std::unique_ptr<TIFFOpenOptions, OptionsDeleter> options(libtiff().TIFFOpenOptionsAlloc());
     if (!options)
         return nullptr;
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), tmsize_t(kMaxDecodeBytes));
-    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), quiet, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), quiet, nullptr);
+    libtiff().TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), tmsize_t(kMaxDecodeBytes));
+    libtiff().TIFFOpenOptionsSetErrorHandlerExtR(options.get(), quiet, nullptr);
+    libtiff().TIFFOpenOptionsSetWarningHandlerExtR(options.get(), quiet, nullptr);
     Memory memory{data};
     // "m": no mapping, the bytes are read through the stream above.
-    const std::unique_ptr<TIFF, TiffCloser> tiff(TIFFClientOpenExt("picture", "rm", &memory, readBytes, writeBytes, seekTo,
-                                                                   closeStream, streamSize, noMap, noUnmap, options.get()));
+    const std::unique_ptr<TIFF, TiffCloser> tiff(libtiff().TIFFClientOpenExt(
+        "picture", "rm", &memory, readBytes, writeBytes, seekTo, closeStream, streamSize, noMap, noUnmap, options.get()));
     if (!tiff)
         return nullptr;
     uint32_t width = 0, height = 0;
-    if (!TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height)
+    if (!libtiff().TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width)
+        || !libtiff().TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height)
         || !fitsDecodeLimit(width, height, 4))
         return nullptr;
     char message[1024] = {};
-    if (!TIFFRGBAImageOK(tiff.get(), message))
+    if (!libtiff().TIFFRGBAImageOK(tiff.get(), message))
         return nullptr;
     TIFFRGBAImage rgba{};
-    if (!TIFFRGBAImageBegin(&rgba, tiff.get(), 1, message))
+    if (!libtiff().TIFFRGBAImageBegin(&rgba, tiff.get(), 1, message))
         return nullptr;
     const std::unique_ptr<TIFFRGBAImage, RgbaImageEnd> end(&rgba);
     // Rows as stored, left to right and top to bottom; the orientation is applied afterwards,
@@ -121,7 +125,8 @@ std::shared_ptr<const RasterContent> decodeTiff(const QByteArray& data, const Dr
     RowReducer reducer(stored, factor, RowReducer::Order::Rgba, RowReducer::Alpha::Premultiplied);
     const uint32_t band = bandRows(tiff.get(), width, height);
     // libtiff keeps one decoded strip or tile beside the band it converts to RGBA.
-    const long long codecBytes = TIFFIsTiled(tiff.get()) ? (long long)TIFFTileSize64(tiff.get()) : (long long)TIFFStripSize64(tiff.get());
+    const long long codecBytes = libtiff().TIFFIsTiled(tiff.get()) ? (long long)libtiff().TIFFTileSize64(tiff.get())
+                                                                   : (long long)libtiff().TIFFStripSize64(tiff.get());
     if (codecBytes + 4LL * width * band + reducedBytes(stored, factor) > kMaxDecodeBytes)
         return nullptr;
     std::vector<uint32_t> raster;
@@ -136,7 +141,7 @@ std::shared_ptr<const RasterContent> decodeTiff(const QByteArray& data, const Dr
         const uint32_t rows = std::min(band, height - row);
         rgba.row_offset = int(row);
         rgba.col_offset = 0;
-        if (!TIFFRGBAImageGet(&rgba, raster.data(), width, rows))
+        if (!libtiff().TIFFRGBAImageGet(&rgba, raster.data(), width, rows))
             return nullptr;
         for (uint32_t y = 0; y < rows; ++y)
             reducer.addRow(reinterpret_cast<const std::uint8_t*>(raster.data() + std::size_t(y) * width));

@@ -3,6 +3,7 @@
 #include "picture/ExifOrientation.h"
 #include "picture/Limits.h"
 #include "picture/Reduce.h"
+#include "picture/codecs/WebpLibrary.h"
 
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -18,19 +19,19 @@ namespace platform::picture {
 namespace {
 
 struct DemuxDeleter {
-    void operator()(WebPDemuxer* demux) const { WebPDemuxDelete(demux); }
+    void operator()(WebPDemuxer* demux) const { libwebpdemux().WebPDemuxDelete(demux); }
 };
 struct IteratorRelease {
-    void operator()(WebPIterator* iterator) const { WebPDemuxReleaseIterator(iterator); }
+    void operator()(WebPIterator* iterator) const { libwebpdemux().WebPDemuxReleaseIterator(iterator); }
 };
 
 QByteArray chunk(const WebPDemuxer* demux, const char fourcc[4])
 {
     WebPChunkIterator iterator;
-    if (!WebPDemuxGetChunk(demux, fourcc, 1, &iterator))
+    if (!libwebpdemux().WebPDemuxGetChunk(demux, fourcc, 1, &iterator))
         return {};
     QByteArray bytes(reinterpret_cast<const char*>(iterator.chunk.bytes), qsizetype(iterator.chunk.size));
-    WebPDemuxReleaseChunkIterator(&iterator);
+    libwebpdemux().WebPDemuxReleaseChunkIterator(&iterator);
     return bytes;
 }
 
@@ -47,7 +48,7 @@ int orientationOf(const QByteArray& exif)
 QImage decodeStill(const WebPData& webp, const WebPBitstreamFeatures& features, QSize out)
 {
     WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config))
+    if (!libwebp().WebPInitDecoderConfigInternal(&config, WEBP_DECODER_ABI_VERSION))
         return {};
     QImage image(out, features.has_alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull())
@@ -63,8 +64,8 @@ QImage decodeStill(const WebPData& webp, const WebPBitstreamFeatures& features, 
     config.output.u.RGBA.rgba = image.bits();
     config.output.u.RGBA.stride = int(image.bytesPerLine());
     config.output.u.RGBA.size = std::size_t(image.sizeInBytes());
-    const VP8StatusCode status = WebPDecode(webp.bytes, webp.size, &config);
-    WebPFreeDecBuffer(&config.output);
+    const VP8StatusCode status = libwebp().WebPDecode(webp.bytes, webp.size, &config);
+    libwebp().WebPFreeDecBuffer(&config.output);
     return status == VP8_STATUS_OK ? image : QImage();
 }
 
@@ -75,7 +76,7 @@ QImage decodeStill(const WebPData& webp, const WebPBitstreamFeatures& features, 
 QImage decodeFirstFrame(const WebPDemuxer* demux, QSize canvas, int factor)
 {
     WebPIterator frame;
-    if (!WebPDemuxGetFrame(demux, 1, &frame))
+    if (!libwebpdemux().WebPDemuxGetFrame(demux, 1, &frame))
         return {};
     const std::unique_ptr<WebPIterator, IteratorRelease> release(&frame);
     if (frame.x_offset < 0 || frame.y_offset < 0 || frame.width <= 0 || frame.height <= 0
@@ -90,7 +91,7 @@ QImage decodeFirstFrame(const WebPDemuxer* demux, QSize canvas, int factor)
     if (!pixels)
         return {};
     WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config))
+    if (!libwebp().WebPInitDecoderConfigInternal(&config, WEBP_DECODER_ABI_VERSION))
         return {};
     // Straight alpha, as the animation decoder gives a canvas.
     config.output.colorspace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? MODE_BGRA : MODE_ARGB;
@@ -98,8 +99,8 @@ QImage decodeFirstFrame(const WebPDemuxer* demux, QSize canvas, int factor)
     config.output.u.RGBA.rgba = pixels.get();
     config.output.u.RGBA.stride = int(frameRow);
     config.output.u.RGBA.size = frameBytes;
-    const VP8StatusCode status = WebPDecode(frame.fragment.bytes, frame.fragment.size, &config);
-    WebPFreeDecBuffer(&config.output);
+    const VP8StatusCode status = libwebp().WebPDecode(frame.fragment.bytes, frame.fragment.size, &config);
+    libwebp().WebPFreeDecBuffer(&config.output);
     if (status != VP8_STATUS_OK || config.output.width != frame.width || config.output.height != frame.height)
         return {};
 
@@ -119,19 +120,22 @@ QImage decodeFirstFrame(const WebPDemuxer* demux, QSize canvas, int factor)
 std::shared_ptr<const RasterContent> decodeWebp(const QByteArray& data, const DrawSizeFunction& drawSize)
 {
     const WebPData webp{reinterpret_cast<const uint8_t*>(data.constData()), std::size_t(data.size())};
-    WebPBitstreamFeatures features;
-    if (WebPGetFeatures(webp.bytes, webp.size, &features) != VP8_STATUS_OK)
+    if (!webpLibrary() || !webpDemuxLibrary())
         return nullptr;
-    const std::unique_ptr<WebPDemuxer, DemuxDeleter> demux(WebPDemux(&webp));
+    WebPBitstreamFeatures features;
+    if (libwebp().WebPGetFeaturesInternal(webp.bytes, webp.size, &features, WEBP_DECODER_ABI_VERSION) != VP8_STATUS_OK)
+        return nullptr;
+    const std::unique_ptr<WebPDemuxer, DemuxDeleter> demux(
+        libwebpdemux().WebPDemuxInternal(&webp, 0, nullptr, WEBP_DEMUX_ABI_VERSION));
     if (!demux)
         return nullptr;
     // An animation is shown on its canvas; a still picture is its bitstream's size.
-    const QSize stored = features.has_animation ? QSize(int(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH)),
-                                                        int(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT)))
+    const auto canvas = [&](WebPFormatFeature side) { return int(libwebpdemux().WebPDemuxGetI(demux.get(), side)); };
+    const QSize stored = features.has_animation ? QSize(canvas(WEBP_FF_CANVAS_WIDTH), canvas(WEBP_FF_CANVAS_HEIGHT))
                                                 : QSize(features.width, features.height);
     if (!fitsDecodeLimit(stored.width(), stored.height(), 4))
         return nullptr;
-    const uint32_t flags = WebPDemuxGetI(demux.get(), WEBP_FF_FORMAT_FLAGS);
+    const uint32_t flags = libwebpdemux().WebPDemuxGetI(demux.get(), WEBP_FF_FORMAT_FLAGS);
     const int orientation = (flags & EXIF_FLAG) ? orientationOf(chunk(demux.get(), "EXIF")) : 1;
     const ColourSpace colour = (flags & ICCP_FLAG) ? ColourSpace::fromIcc(chunk(demux.get(), "ICCP")) : ColourSpace();
     const int factor = reductionFactor(stored, wantedStoredSize(stored, orientation, drawSize));

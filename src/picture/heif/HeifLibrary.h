@@ -2,7 +2,7 @@
 // libheif, loaded the first time a HEIC or AVIF picture is decoded rather than with the
 // program: it brings the HEVC and AV1 encoders (x265, libaom), large libraries whose loading
 // lengthens every start, and most games never see such a picture. The decoders the game
-// calls straight (libde265, dav1d) are linked as usual.
+// calls straight are loaded the same way (De265Library.h, Dav1dLibrary.h).
 #include <libheif/heif.h>
 
 namespace platform::picture {

@@ -1,9 +1,8 @@
 #include "picture/heif/HeifStreamDecoders.h"
 
 #include "picture/Limits.h"
-
-#include <dav1d/dav1d.h>
-#include <libde265/de265.h>
+#include "picture/heif/Dav1dLibrary.h"
+#include "picture/heif/De265Library.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,13 +17,13 @@ using heif_boxes::ByteReader;
 using heif_boxes::Span;
 
 struct De265Deleter {
-    void operator()(de265_decoder_context* context) const { de265_free_decoder(context); }
+    void operator()(de265_decoder_context* context) const { libde265().de265_free_decoder(context); }
 };
 
 bool pushNal(de265_decoder_context* context, Span nal)
 {
     return !nal.empty() && nal.size() <= std::size_t(INT_MAX)
-           && de265_isOK(de265_push_NAL(context, nal.data(), int(nal.size()), 0, nullptr));
+           && libde265().de265_isOK(libde265().de265_push_NAL(context, nal.data(), int(nal.size()), 0, nullptr));
 }
 
 // Pushes the parameter sets of hvcC's arrays; false when they pass the box.
@@ -63,6 +62,8 @@ bool pushCodedUnits(de265_decoder_context* context, Span coded, int lengthBytes,
 StreamOutcome decodeHevcStream(const heif_boxes::Box& hvcC, const std::vector<std::uint8_t>& coded, int threads,
                                const std::function<StreamOutcome(const CodedFrame&)>& use)
 {
+    if (!de265Library())
+        return StreamOutcome::Failed;
     ByteReader config(hvcC.body);
     config.skip(16);
     const auto chromaFormat = config.read(1) & 3, lumaBits = (config.read(1) & 7) + 8, chromaBits = (config.read(1) & 7) + 8;
@@ -73,16 +74,16 @@ StreamOutcome decodeHevcStream(const heif_boxes::Box& hvcC, const std::vector<st
     if (lumaBits != 8 || (chromaFormat != 0 && chromaBits != 8))
         return StreamOutcome::Unsuitable;
 
-    const std::unique_ptr<de265_decoder_context, De265Deleter> context(de265_new_decoder());
+    const std::unique_ptr<de265_decoder_context, De265Deleter> context(libde265().de265_new_decoder());
     if (!context)
         return StreamOutcome::Failed;
     // A picture with decoding errors is a damaged file, not one to show.
-    de265_set_parameter_bool(context.get(), DE265_DECODER_PARAM_SUPPRESS_FAULTY_PICTURES, 1);
-    if (threads > 1 && !de265_isOK(de265_start_worker_threads(context.get(), threads)))
+    libde265().de265_set_parameter_bool(context.get(), DE265_DECODER_PARAM_SUPPRESS_FAULTY_PICTURES, 1);
+    if (threads > 1 && !libde265().de265_isOK(libde265().de265_start_worker_threads(context.get(), threads)))
         return StreamOutcome::Failed;
     int units = 0;
     if (!pushParameterSets(context.get(), config) || !pushCodedUnits(context.get(), coded, *lengthBytes, units)
-        || !de265_isOK(de265_flush_data(context.get())))
+        || !libde265().de265_isOK(libde265().de265_flush_data(context.get())))
         return StreamOutcome::Failed;
 
     // Each call decodes at most a unit's worth; the bound only keeps a stream that never ends
@@ -90,28 +91,29 @@ StreamOutcome decodeHevcStream(const heif_boxes::Box& hvcC, const std::vector<st
     const de265_image* image = nullptr;
     int more = 1;
     for (long long calls = 0; more && !image && calls < 4LL * units + 64; ++calls) {
-        const de265_error error = de265_decode(context.get(), &more);
-        if (!de265_isOK(error) && error != DE265_ERROR_WAITING_FOR_INPUT_DATA)
+        const de265_error error = libde265().de265_decode(context.get(), &more);
+        if (!libde265().de265_isOK(error) && error != DE265_ERROR_WAITING_FOR_INPUT_DATA)
             return StreamOutcome::Failed;
-        image = de265_get_next_picture(context.get());
+        image = libde265().de265_get_next_picture(context.get());
     }
     if (!image)
         return StreamOutcome::Failed;
 
-    const de265_chroma chroma = de265_get_chroma_format(image);
+    const de265_chroma chroma = libde265().de265_get_chroma_format(image);
     CodedFrame frame;
-    frame.width = de265_get_image_width(image, 0);
-    frame.height = de265_get_image_height(image, 0);
+    frame.width = libde265().de265_get_image_width(image, 0);
+    frame.height = libde265().de265_get_image_height(image, 0);
     frame.chromaShiftX = chroma == de265_chroma_420 || chroma == de265_chroma_422 ? 1 : 0;
     frame.chromaShiftY = chroma == de265_chroma_420 ? 1 : 0;
     const int planes = chroma == de265_chroma_mono ? 1 : 3;
     for (int c = 0; c < planes; ++c) {
-        if (de265_get_bits_per_pixel(image, c) != 8)
+        if (libde265().de265_get_bits_per_pixel(image, c) != 8)
             return StreamOutcome::Unsuitable;
-        frame.planes[c] = de265_get_image_plane(image, c, &frame.strides[c]);
+        frame.planes[c] = libde265().de265_get_image_plane(image, c, &frame.strides[c]);
         // Every plane as large as the frame needs it, subsampled as its chroma format says.
         const int shiftX = c ? frame.chromaShiftX : 0, shiftY = c ? frame.chromaShiftY : 0;
-        const int width = de265_get_image_width(image, c), height = de265_get_image_height(image, c);
+        const int width = libde265().de265_get_image_width(image, c);
+        const int height = libde265().de265_get_image_height(image, c);
         if (!frame.planes[c] || frame.strides[c] < width || width < (frame.width + (1 << shiftX) - 1) >> shiftX
             || height < (frame.height + (1 << shiftY) - 1) >> shiftY)
             return StreamOutcome::Failed;
@@ -124,12 +126,12 @@ StreamOutcome decodeHevcStream(const heif_boxes::Box& hvcC, const std::vector<st
 namespace {
 
 struct Dav1dCloser {
-    void operator()(Dav1dContext* context) const { dav1d_close(&context); }
+    void operator()(Dav1dContext* context) const { libdav1d().dav1d_close(&context); }
 };
 
 struct PictureHolder {
     Dav1dPicture picture{};
-    ~PictureHolder() { dav1d_picture_unref(&picture); }
+    ~PictureHolder() { libdav1d().dav1d_picture_unref(&picture); }
 };
 
 void keepData(const std::uint8_t*, void*) {} // the caller's vector outlives the decoder
@@ -139,6 +141,8 @@ void keepData(const std::uint8_t*, void*) {} // the caller's vector outlives the
 StreamOutcome decodeAv1Stream(const heif_boxes::Box& av1C, const std::vector<std::uint8_t>& coded, int threads,
                               const std::function<StreamOutcome(const CodedFrame&)>& use)
 {
+    if (!dav1dLibrary())
+        return StreamOutcome::Failed;
     ByteReader config(av1C.body);
     config.skip(2);
     const auto depth = config.read(1);
@@ -154,19 +158,19 @@ StreamOutcome decodeAv1Stream(const heif_boxes::Box& av1C, const std::vector<std
         return StreamOutcome::Failed;
 
     Dav1dSettings settings;
-    dav1d_default_settings(&settings);
+    libdav1d().dav1d_default_settings(&settings);
     settings.n_threads = std::max(threads, 0);
     settings.max_frame_delay = 1;
     settings.frame_size_limit = unsigned(std::min<std::int64_t>(kMaxDecodeBytes / 2, UINT_MAX));
     // A damaged file is a load failure like any other, not lines on the terminal.
     settings.logger.callback = nullptr;
     Dav1dContext* raw = nullptr;
-    if (dav1d_open(&raw, &settings) != 0 || !raw)
+    if (libdav1d().dav1d_open(&raw, &settings) != 0 || !raw)
         return StreamOutcome::Failed;
     const std::unique_ptr<Dav1dContext, Dav1dCloser> context(raw);
 
     Dav1dData data{};
-    if (dav1d_data_wrap(&data, stream.data(), stream.size(), keepData, nullptr) != 0)
+    if (libdav1d().dav1d_data_wrap(&data, stream.data(), stream.size(), keepData, nullptr) != 0)
         return StreamOutcome::Failed;
     PictureHolder holder;
     int got = DAV1D_ERR(EAGAIN);
@@ -174,15 +178,15 @@ StreamOutcome decodeAv1Stream(const heif_boxes::Box& av1C, const std::vector<std
     // round either takes data or gives a picture, and the bound ends a decoder that does neither.
     for (int rounds = 0; got == DAV1D_ERR(EAGAIN) && rounds < 4096; ++rounds) {
         if (data.sz > 0) {
-            const int sent = dav1d_send_data(context.get(), &data);
+            const int sent = libdav1d().dav1d_send_data(context.get(), &data);
             if (sent < 0 && sent != DAV1D_ERR(EAGAIN))
                 break;
         }
-        got = dav1d_get_picture(context.get(), &holder.picture);
+        got = libdav1d().dav1d_get_picture(context.get(), &holder.picture);
         if (got == DAV1D_ERR(EAGAIN) && data.sz == 0 && rounds > 64)
             break;
     }
-    dav1d_data_unref(&data);
+    libdav1d().dav1d_data_unref(&data);
     if (got != 0)
         return StreamOutcome::Failed;
 

@@ -4,6 +4,7 @@
 #include "picture/metafile/Gdi.h"
 #include "picture/Limits.h"
 #include "picture/metafile/RecordView.h"
+#include "picture/metafile/UemfLibrary.h"
 
 #include <uemf.h>
 #include <uemf_safe.h>
@@ -72,7 +73,7 @@ std::optional<Header> readHeader(const QByteArray& bytes)
     if (file.u32(0) != U_EMR_HEADER || size < kHeaderMin || size % 4 || !file.has(0, size)
         || file.u32(40) != kEmfSignature)
         return std::nullopt;
-    if (!U_emf_record_safe(bytes.constData()))
+    if (!uemfLibrary() || !libuemf().U_emf_record_safe(bytes.constData()))
         return std::nullopt;
     Header header;
     header.frame = QRect(QPoint(file.i32(24), file.i32(28)), QPoint(file.i32(32), file.i32(36)));
@@ -234,7 +235,7 @@ void EmfPlayer::record(std::uint32_t type, const RecordView& r)
 {
     // Records this player does not draw are skipped without a look; the others must pass
     // libuemf's check of their counts and offsets against the record's size.
-    if (!isPlayed(type) || !U_emf_record_safe(r.data()))
+    if (!isPlayed(type) || !libuemf().U_emf_record_safe(r.data()))
         return;
     gdi::State& s = dc_.state();
     switch (type) {

@@ -4,6 +4,7 @@
 #include "picture/metafile/Gdi.h"
 #include "picture/Limits.h"
 #include "picture/metafile/RecordView.h"
+#include "picture/metafile/UemfLibrary.h"
 
 #include <uwmf.h>
 
@@ -40,8 +41,8 @@ std::optional<Layout> readLayout(const QByteArray& bytes)
     U_WMRPLACEABLE placeable{};
     U_WMRHEADER header{};
     const char* data = bytes.constData();
-    if (bytes.size() < qsizetype(U_SIZE_WMRPLACEABLE + U_SIZE_WMRHEADER + kParams)
-        || wmfheader_get(data, data + bytes.size(), &placeable, &header) <= 0)
+    if (bytes.size() < qsizetype(U_SIZE_WMRPLACEABLE + U_SIZE_WMRHEADER + kParams) || !uemfLibrary()
+        || libuemf().wmfheader_get(data, data + bytes.size(), &placeable, &header) <= 0)
         return std::nullopt;
     Layout layout;
     const RecordView file(data, std::size_t(bytes.size()));
@@ -67,7 +68,7 @@ void forEachRecord(const QByteArray& bytes, std::size_t at, const std::function<
     const char* data = bytes.constData();
     const char* end = data + bytes.size();
     while (std::size_t(bytes.size()) > at && std::size_t(bytes.size()) - at >= kParams) {
-        const std::size_t size = U_WMRRECSAFE_get(data + at, end);
+        const std::size_t size = libuemf().U_WMRRECSAFE_get(data + at, end);
         if (size < kParams || size > std::size_t(bytes.size()) - at)
             return;
         const RecordView record(data + at, size);
@@ -301,7 +302,7 @@ void WmfPlayer::createRegion(const RecordView& r)
     Object o;
     o.kind = Object::Kind::Region;
     const char* regionData = nullptr;
-    if (U_WMRCREATEREGION_get(r.data(), &regionData) > 0) {
+    if (libuemf().U_WMRCREATEREGION_get(r.data(), &regionData) > 0) {
         const std::size_t p = kParams;
         const unsigned scans = r.u16(p + 10);
         std::uint64_t at = p + 22;
@@ -334,7 +335,7 @@ void WmfPlayer::region(std::uint8_t function, const RecordView& r)
     std::int16_t height = 0, width = 0;
     switch (function) {
     case U_WMR_SELECTCLIPREGION:
-        if (U_WMRSELECTCLIPREGION_get(r.data(), &index) <= 0)
+        if (libuemf().U_WMRSELECTCLIPREGION_get(r.data(), &index) <= 0)
             return;
         if (const Object* o = regionToUse(index))
             dc_.clipToRegion(o->region, gdi::ClipMode::Copy);
@@ -342,21 +343,21 @@ void WmfPlayer::region(std::uint8_t function, const RecordView& r)
             dc_.clipToDeviceRegion(std::nullopt, gdi::ClipMode::Copy);  // no region: no clipping
         return;
     case U_WMR_PAINTREGION:
-        if (U_WMRPAINTREGION_get(r.data(), &index) > 0)
+        if (libuemf().U_WMRPAINTREGION_get(r.data(), &index) > 0)
             if (const Object* o = regionToUse(index))
                 dc_.fillRegion(o->region, dc_.state().brush);
         return;
     case U_WMR_INVERTREGION:
-        if (U_WMRINVERTREGION_get(r.data(), &index) > 0)
+        if (libuemf().U_WMRINVERTREGION_get(r.data(), &index) > 0)
             if (const Object* o = regionToUse(index))
                 dc_.invertRegion(o->region);
         return;
     case U_WMR_FILLREGION:
-        if (U_WMRFILLREGION_get(r.data(), &index, &brushIndex) <= 0)
+        if (libuemf().U_WMRFILLREGION_get(r.data(), &index, &brushIndex) <= 0)
             return;
         break;
     case U_WMR_FRAMEREGION:
-        if (U_WMRFRAMEREGION_get(r.data(), &index, &brushIndex, &height, &width) <= 0)
+        if (libuemf().U_WMRFRAMEREGION_get(r.data(), &index, &brushIndex, &height, &width) <= 0)
             return;
         break;
     default: return;
