@@ -46,6 +46,7 @@ void beforeApplication()
 void startUp(const QString& appId)
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::fontsMayBeListed();
     platform::installFontSubstitutions();
     // The game's texts and Qt's own (dialog buttons, the file dialog) in the player's
     // language, before any window is made.

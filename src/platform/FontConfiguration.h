@@ -1,18 +1,23 @@
 #pragma once
 // Reading fontconfig's configuration and caches is the dearest part of the first use of a
 // font. Qt does not use fontconfig until the first text is laid out, so the reading can
-// start on a thread of its own at the start of main() and go on while Qt starts up.
+// start on a thread of its own at the start of main() and go on while Qt starts up; once
+// the application object is made, the same thread has Qt list the fonts, the database
+// every thread shares, while the GUI thread makes the windows.
 //
-// The fonts themselves are left to the GUI thread: Qt keeps its font engines per thread,
-// so a worker that loads them does most of the work a second time, and on two cores it
-// takes the time the X server and the window manager need while the windows are made.
+// The font engines are left to the GUI thread: Qt keeps them per thread, so a worker that
+// loaded them would do most of the work a second time.
 
 namespace platform {
 
 void readFontConfigurationInAdvance();
 
-// Waits for that reading to finish: two threads loading the configuration at once would
-// each read all of it. Called before the first font is used.
+// The application object is made: the reading thread may have Qt list the fonts.
+void fontsMayBeListed();
+
+// Waits for fontconfig's reading to finish: two threads loading the configuration at once
+// would each read all of it. Called before the first font is used; Qt itself makes a use
+// of the fonts wait while the list is being made.
 void awaitFontConfiguration();
 
 } // namespace platform
