@@ -17,4 +17,19 @@ bool resolve(void* library, const char* name, Function& function)
     return function != nullptr;
 }
 
+// The functions of the library of that soname, taken from it by `resolveAll` (true when it
+// found them all) on the first call, from any thread, and kept for the rest of the run; null
+// when the library cannot be loaded or lacks one of them. Functions is one library's struct
+// of function pointers: each is loaded once.
+template <typename Functions>
+const Functions* loadOnce(const char* soname, bool (*resolveAll)(void* library, Functions& functions))
+{
+    static const Functions* const loaded = [soname, resolveAll]() -> const Functions* {
+        static Functions functions{};
+        void* library = openLibrary(soname);
+        return library && resolveAll(library, functions) ? &functions : nullptr;
+    }();
+    return loaded;
+}
+
 } // namespace platform::picture

@@ -6,32 +6,28 @@ namespace platform::picture {
 
 const JxlLibrary* jxlLibrary()
 {
-    static const JxlLibrary* const library = []() -> const JxlLibrary* {
-        // The sonames the build found.
-        void* handle = openLibrary(SDV_JXL_SONAME);
+    // The sonames the build found: the decoder's, and its thread runner's.
+    return loadOnce<JxlLibrary>(SDV_JXL_SONAME, [](void* handle, JxlLibrary& l) {
         void* threads = openLibrary(SDV_JXL_THREADS_SONAME);
-        if (!handle || !threads)
-            return nullptr;
-        static JxlLibrary l{};
+        if (!threads)
+            return false;
 #define SDV_RESOLVE(name) resolve(handle, #name, l.name)
-        const bool all = SDV_RESOLVE(JxlDecoderCreate) && SDV_RESOLVE(JxlDecoderDestroy) &&
-                         SDV_RESOLVE(JxlDecoderSetParallelRunner) && SDV_RESOLVE(JxlDecoderSubscribeEvents) &&
-                         SDV_RESOLVE(JxlDecoderSetInput) && SDV_RESOLVE(JxlDecoderCloseInput) &&
-                         SDV_RESOLVE(JxlDecoderProcessInput) && SDV_RESOLVE(JxlDecoderGetBasicInfo) &&
-                         SDV_RESOLVE(JxlDecoderGetColorAsEncodedProfile) && SDV_RESOLVE(JxlDecoderGetICCProfileSize) &&
-                         SDV_RESOLVE(JxlDecoderGetColorAsICCProfile) &&
-                         SDV_RESOLVE(JxlDecoderSetPreferredColorProfile) &&
-                         SDV_RESOLVE(JxlDecoderImageOutBufferSize) && SDV_RESOLVE(JxlDecoderSetImageOutBuffer) &&
-                         SDV_RESOLVE(JxlDecoderSetImageOutCallback);
+        const bool decoder = SDV_RESOLVE(JxlDecoderCreate) && SDV_RESOLVE(JxlDecoderDestroy) &&
+                             SDV_RESOLVE(JxlDecoderSetParallelRunner) && SDV_RESOLVE(JxlDecoderSubscribeEvents) &&
+                             SDV_RESOLVE(JxlDecoderSetInput) && SDV_RESOLVE(JxlDecoderCloseInput) &&
+                             SDV_RESOLVE(JxlDecoderProcessInput) && SDV_RESOLVE(JxlDecoderGetBasicInfo) &&
+                             SDV_RESOLVE(JxlDecoderGetColorAsEncodedProfile) &&
+                             SDV_RESOLVE(JxlDecoderGetICCProfileSize) && SDV_RESOLVE(JxlDecoderGetColorAsICCProfile) &&
+                             SDV_RESOLVE(JxlDecoderSetPreferredColorProfile) &&
+                             SDV_RESOLVE(JxlDecoderImageOutBufferSize) && SDV_RESOLVE(JxlDecoderSetImageOutBuffer) &&
+                             SDV_RESOLVE(JxlDecoderSetImageOutCallback);
 #undef SDV_RESOLVE
 #define SDV_RESOLVE(name) resolve(threads, #name, l.name)
-        const bool runner = SDV_RESOLVE(JxlThreadParallelRunner) && SDV_RESOLVE(JxlThreadParallelRunnerCreate) &&
-                            SDV_RESOLVE(JxlThreadParallelRunnerDefaultNumWorkerThreads) &&
-                            SDV_RESOLVE(JxlThreadParallelRunnerDestroy);
+        return decoder && SDV_RESOLVE(JxlThreadParallelRunner) && SDV_RESOLVE(JxlThreadParallelRunnerCreate) &&
+               SDV_RESOLVE(JxlThreadParallelRunnerDefaultNumWorkerThreads) &&
+               SDV_RESOLVE(JxlThreadParallelRunnerDestroy);
 #undef SDV_RESOLVE
-        return all && runner ? &l : nullptr;
-    }();
-    return library;
+    });
 }
 
 } // namespace platform::picture

@@ -8,33 +8,21 @@ namespace platform::picture {
 
 const WebpLibrary* webpLibrary()
 {
-    static const WebpLibrary* const library = []() -> const WebpLibrary* {
-        // The soname the build found.
-        void* handle = openLibrary(SDV_WEBP_SONAME);
-        if (!handle)
-            return nullptr;
-        static WebpLibrary l{};
-        const bool all = SDV_RESOLVE(WebPDecode) && SDV_RESOLVE(WebPFreeDecBuffer) &&
-                         SDV_RESOLVE(WebPGetFeaturesInternal) && SDV_RESOLVE(WebPInitDecoderConfigInternal);
-        return all ? &l : nullptr;
-    }();
-    return library;
+    // The soname the build found.
+    return loadOnce<WebpLibrary>(SDV_WEBP_SONAME, [](void* handle, WebpLibrary& l) {
+        return SDV_RESOLVE(WebPDecode) && SDV_RESOLVE(WebPFreeDecBuffer) &&
+               SDV_RESOLVE(WebPGetFeaturesInternal) && SDV_RESOLVE(WebPInitDecoderConfigInternal);
+    });
 }
 
 const WebpDemuxLibrary* webpDemuxLibrary()
 {
-    static const WebpDemuxLibrary* const library = []() -> const WebpDemuxLibrary* {
-        void* handle = openLibrary(SDV_WEBPDEMUX_SONAME);
-        if (!handle)
-            return nullptr;
-        static WebpDemuxLibrary l{};
-        const bool all = SDV_RESOLVE(WebPDemuxDelete) && SDV_RESOLVE(WebPDemuxGetChunk) &&
-                         SDV_RESOLVE(WebPDemuxGetFrame) && SDV_RESOLVE(WebPDemuxGetI) &&
-                         SDV_RESOLVE(WebPDemuxInternal) && SDV_RESOLVE(WebPDemuxReleaseChunkIterator) &&
-                         SDV_RESOLVE(WebPDemuxReleaseIterator);
-        return all ? &l : nullptr;
-    }();
-    return library;
+    return loadOnce<WebpDemuxLibrary>(SDV_WEBPDEMUX_SONAME, [](void* handle, WebpDemuxLibrary& l) {
+        return SDV_RESOLVE(WebPDemuxDelete) && SDV_RESOLVE(WebPDemuxGetChunk) &&
+               SDV_RESOLVE(WebPDemuxGetFrame) && SDV_RESOLVE(WebPDemuxGetI) &&
+               SDV_RESOLVE(WebPDemuxInternal) && SDV_RESOLVE(WebPDemuxReleaseChunkIterator) &&
+               SDV_RESOLVE(WebPDemuxReleaseIterator);
+    });
 }
 
 #undef SDV_RESOLVE

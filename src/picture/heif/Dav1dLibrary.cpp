@@ -6,25 +6,19 @@ namespace platform::picture {
 
 const Dav1dLibrary* dav1dLibrary()
 {
-    static const Dav1dLibrary* const library = []() -> const Dav1dLibrary* {
-        // The soname the build found.
-        void* handle = openLibrary(SDV_DAV1D_SONAME);
-        if (!handle)
-            return nullptr;
-        static Dav1dLibrary l{};
+    // The soname the build found.
+    return loadOnce<Dav1dLibrary>(SDV_DAV1D_SONAME, [](void* handle, Dav1dLibrary& l) {
 #define SDV_RESOLVE(name) resolve(handle, #name, l.name)
-        const bool all = SDV_RESOLVE(dav1d_close) &&
-                         SDV_RESOLVE(dav1d_data_unref) &&
-                         SDV_RESOLVE(dav1d_data_wrap) &&
-                         SDV_RESOLVE(dav1d_default_settings) &&
-                         SDV_RESOLVE(dav1d_get_picture) &&
-                         SDV_RESOLVE(dav1d_open) &&
-                         SDV_RESOLVE(dav1d_picture_unref) &&
-                         SDV_RESOLVE(dav1d_send_data);
+        return SDV_RESOLVE(dav1d_close) &&
+               SDV_RESOLVE(dav1d_data_unref) &&
+               SDV_RESOLVE(dav1d_data_wrap) &&
+               SDV_RESOLVE(dav1d_default_settings) &&
+               SDV_RESOLVE(dav1d_get_picture) &&
+               SDV_RESOLVE(dav1d_open) &&
+               SDV_RESOLVE(dav1d_picture_unref) &&
+               SDV_RESOLVE(dav1d_send_data);
 #undef SDV_RESOLVE
-        return all ? &l : nullptr;
-    }();
-    return library;
+    });
 }
 
 } // namespace platform::picture
