@@ -7,7 +7,6 @@
 # Arguments: the game, then the solver (tests/e2e/solver).
 source "$(dirname "$0")/lib.sh"
 SOLVER=${2:?usage: $0 sdvigunki solve15}
-readonly RECORDS_TITLE="Таблицы рекордов"
 
 setup_display
 # Every window placed on the screen, as the window manager frames and maps it.
@@ -146,13 +145,6 @@ note "Enter in the name dialog enters the record"
 xdotool key Return
 wait_until 10 eval '! inbox_shown' || fail "the name dialog stayed open after Enter"
 
-records_shown() {
-    local ids
-    ids=$(windows_titled "$RECORDS_TITLE")
-    [ "$(grep -c . <<<"$ids")" -eq 1 ] || return 1
-    RECORDS_WIN=$ids
-}
-records_hidden() { [ -z "$(windows_titled "$RECORDS_TITLE")" ]; }
 wait_until 10 records_shown || fail "no records window after the name was given"
 read -r rx ry rw rh < <(win_geometry "$RECORDS_WIN")
 note "OK of the records window, which came up above the flying tiles"

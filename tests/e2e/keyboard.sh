@@ -8,7 +8,6 @@
 source "$(dirname "$0")/lib.sh"
 SOLVER=${2:?usage: $0 sdvigunki solve15 sdvigunki-reg}
 REG=${3:?usage: $0 sdvigunki solve15 sdvigunki-reg}
-readonly RECORDS_TITLE="Таблицы рекордов"
 # Latin letters: xdotool types a letter missing from the keyboard's layout by remapping a
 # key for it, which mutter and KWin take up too late for a fast typist.
 readonly PLAYER="Klava Klavishina"
@@ -92,12 +91,6 @@ xdotool type --delay 20 "$PLAYER"
 xdotool key Return
 wait_until 10 eval '! inbox_shown' || fail "the name dialog stayed open after Enter"
 
-records_shown() {
-    local ids
-    ids=$(windows_titled "$RECORDS_TITLE")
-    [ "$(grep -c . <<<"$ids")" -eq 1 ] || return 1
-    RECORDS_WIN=$ids
-}
 wait_until 10 records_shown || fail "no records window after the name was given"
 
 note "the store holds the game in both tables of level 1, under the typed name"
@@ -119,7 +112,6 @@ note "after the flight, which a click ends, the arrows play again"
 # The records window stands above the board: its OK hides it.
 read -r rx ry rw rh < <(win_geometry "$RECORDS_WIN")
 xdotool mousemove $((rx + rw / 2)) $((ry + 334 + 8 + 14)) click 1
-records_hidden() { [ -z "$(windows_titled "$RECORDS_TITLE")" ]; }
 wait_until 10 records_hidden || fail "the records window is still shown after OK"
 flight_windows() {
     local id

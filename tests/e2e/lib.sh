@@ -167,6 +167,16 @@ windows_titled() {
     done
 }
 
+# The records window, one on the screen: its id in RECORDS_WIN.
+readonly RECORDS_TITLE="Таблицы рекордов"
+records_shown() {
+    local ids
+    ids=$(windows_titled "$RECORDS_TITLE")
+    [ "$(grep -c . <<<"$ids")" -eq 1 ] || return 1
+    RECORDS_WIN=$ids
+}
+records_hidden() { [ -z "$(windows_titled "$RECORDS_TITLE")" ]; }
+
 # Viewable windows that belong to the game's process.
 game_windows() {
     xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null || true

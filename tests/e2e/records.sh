@@ -3,19 +3,11 @@
 # its tabs and grid, and its OK button hides it again.
 source "$(dirname "$0")/lib.sh"
 
-readonly RECORDS_TITLE="Таблицы рекордов"
 
 setup_display
 start_game
 park_mouse_on_frame
 
-records_shown() {
-    local ids
-    ids=$(windows_titled "$RECORDS_TITLE")
-    [ "$(grep -c . <<<"$ids")" -eq 1 ] || return 1
-    RECORDS_WIN=$ids
-}
-records_hidden() { [ -z "$(windows_titled "$RECORDS_TITLE")" ]; }
 
 records_hidden || fail "the records window is shown at start"
 

@@ -9,7 +9,7 @@
 # Arguments: the game, then the solver (tests/e2e/solver).
 source "$(dirname "$0")/lib.sh"
 SOLVER=${2:?usage: $0 sdvigunki solve15}
-readonly RECORDS_TITLE="Таблицы рекордов" SHORTEST_TITLE="Кратчайшее решение"
+readonly SHORTEST_TITLE="Кратчайшее решение"
 
 setup_display
 start_game
@@ -47,13 +47,6 @@ shortest_shown() {
     [ "$(grep -c . <<<"$ids")" -eq 1 ] || return 1
     SHORTEST_WIN=$ids
 }
-records_shown() {
-    local ids
-    ids=$(windows_titled "$RECORDS_TITLE")
-    [ "$(grep -c . <<<"$ids")" -eq 1 ] || return 1
-    RECORDS_WIN=$ids
-}
-records_hidden() { [ -z "$(windows_titled "$RECORDS_TITLE")" ]; }
 # The clock: the game's borderless 172 x 61 window.
 clock_shown() {
     local id
